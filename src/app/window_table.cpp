@@ -1,0 +1,42 @@
+// The one table from a window's name to its class.
+
+#include "window_table.h"
+
+#include "pages/basic/title_tx_page.h"
+#include "shell/circulars.h"
+#include "shell/form_chooser_page.h"
+#include "shell/opening_screen.h"
+#include "shell/profile_windows.h"
+#include "shell/registration_choice_page.h"
+#include "shell/small_windows.h"
+
+namespace tavro {
+
+Window *makeWindow(Wizard &wizard, Page page)
+{
+    switch (page) {
+    case Page::frmSplash: return new frmSplash(wizard);
+    case Page::frmTavroluneOpen: return new OpeningScreen(wizard);
+    case Page::frmWorkType: return new frmWorkType(wizard);
+    case Page::frmChooseForm: return new frmChooseForm(wizard);
+    case Page::frmAbout: return new frmAbout(wizard);
+    case Page::frmNewProfile: return new frmNewProfile(wizard);
+    case Page::frmSaveProfile: return new frmSaveProfile(wizard);
+    case Page::frmCirculars: return new frmCirculars(wizard);
+    case Page::frmCircTx:
+    case Page::frmCircPa:
+    case Page::frmCircSr:
+    case Page::frmCircVa:
+    case Page::frmCircSe:
+    case Page::frmCircSeg:
+    case Page::frmCircGrcp:
+    case Page::frmCircGdn:
+    case Page::frmCircRe:
+    case Page::frmCircMw:
+    case Page::frmCircGatt: return new CircularsWindow(wizard, page);
+    case Page::Form1: return new Form1(wizard);
+    default: return nullptr;
+    }
+}
+
+} // namespace tavro

@@ -1,0 +1,266 @@
+#include "file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavro {
+
+namespace {
+
+FileError errorFromErrno(int code, const std::string &path)
+{
+    FileError error;
+    error.description = std::strerror(code);
+    switch (code) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EBUSY:
+    case ETXTBSY:
+        error.number = kPermissionDenied;
+        break;
+    case ENOENT:
+    case ENOTDIR: {
+        struct stat st {};
+        std::string folder = folderOf(path);
+        bool folderThere = folder.empty() || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+        error.number = folderThere ? 53 : kPathNotFound;
+        if (error.number == 53)
+            error.description = "File not found";
+        else
+            error.description = "Path not found";
+        break;
+    }
+    case ENOSPC:
+    case EDQUOT:
+        error.number = 61;
+        error.description = "Disk full";
+        break;
+    case EEXIST:
+        error.number = 58;
+        error.description = "File already exists";
+        break;
+    default:
+        error.number = 75;
+        break;
+    }
+    return error;
+}
+
+class SystemFileSystem final : public FileSystem {
+public:
+    ~SystemFileSystem() override { abandonOpen(); }
+
+    bool readFile(const std::string &path, std::string &bytes, FileError &error) override
+    {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return fail(error, path);
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            error = {kPermissionDenied, "Permission denied"};
+            return false;
+        }
+        bytes.clear();
+        char chunk[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                int code = errno;
+                ::close(fd);
+                error = errorFromErrno(code, path);
+                return false;
+            }
+            if (n == 0)
+                break;
+            bytes.append(chunk, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        return true;
+    }
+
+    bool createNew(const std::string &path, FileError &error) override
+    {
+        abandonOpen();
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            return fail(error, path);
+        openPath_ = path;
+        return true;
+    }
+
+    bool writeOpen(const std::string &bytes, FileError &error) override
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(error, openPath_);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    bool syncAndClose(FileError &error) override
+    {
+        bool ok = ::fsync(fd_) == 0;
+        int code = errno;
+        if (::close(fd_) != 0 && ok) {
+            ok = false;
+            code = errno;
+        }
+        fd_ = -1;
+        if (!ok)
+            error = errorFromErrno(code, openPath_);
+        return ok;
+    }
+
+    void abandonOpen() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    bool rename(const std::string &from, const std::string &to, FileError &error) override
+    {
+        return ::rename(from.c_str(), to.c_str()) == 0 || fail(error, to);
+    }
+
+    bool remove(const std::string &path, FileError &error) override
+    {
+        return ::unlink(path.c_str()) == 0 || fail(error, path);
+    }
+
+    bool append(const std::string &path, const std::string &bytes, FileError &error) override
+    {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return fail(error, path);
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        int code = errno;
+        ::close(fd);
+        if (n != static_cast<ssize_t>(bytes.size())) {
+            error = errorFromErrno(n < 0 ? code : ENOSPC, path);
+            return false;
+        }
+        return true;
+    }
+
+    bool exists(const std::string &path) override
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0;
+    }
+
+    bool isFolder(const std::string &path) override
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    bool makeFolder(const std::string &path, FileError &error) override
+    {
+        if (::mkdir(path.c_str(), 0755) == 0 || (errno == EEXIST && isFolder(path)))
+            return true;
+        return fail(error, path);
+    }
+
+    bool listFiles(const std::string &folder, std::vector<std::string> &names,
+                   FileError &error) override
+    {
+        names.clear();
+        DIR *dir = ::opendir(folder.c_str());
+        if (!dir) {
+            error = errorFromErrno(errno, joinPath(folder, "x"));
+            if (errno == ENOENT)
+                error = {kPathNotFound, "Path not found"};
+            return false;
+        }
+        while (dirent *entry = ::readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            struct stat st {};
+            if (::stat(joinPath(folder, name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                names.push_back(name);
+        }
+        ::closedir(dir);
+        return true;
+    }
+
+private:
+    bool fail(FileError &error, const std::string &path)
+    {
+        error = errorFromErrno(errno, path);
+        return false;
+    }
+
+    int fd_ = -1;
+    std::string openPath_;
+};
+
+} // namespace
+
+std::unique_ptr<FileSystem> makeSystemFileSystem() { return std::make_unique<SystemFileSystem>(); }
+
+bool replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes, FileError &error)
+{
+    // The new file sits in the same folder, so the rename cannot cross file systems.
+    std::string temporary;
+    for (int attempt = 0;; ++attempt) {
+        temporary = joinPath(folderOf(path), "." + nameOf(path) + ".saving-" + std::to_string(attempt));
+        if (fs.createNew(temporary, error))
+            break;
+        if (error.number != 58 || attempt > 50)
+            return false;
+    }
+    FileError ignored;
+    if (!fs.writeOpen(bytes, error)) {
+        fs.abandonOpen();
+        fs.remove(temporary, ignored);
+        return false;
+    }
+    if (!fs.syncAndClose(error) || !fs.rename(temporary, path, error)) {
+        fs.remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+std::string folderOf(const std::string &path)
+{
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string &path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string joinPath(const std::string &folder, const std::string &name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+} // namespace tavro

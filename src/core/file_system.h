@@ -1,0 +1,59 @@
+#pragma once
+// The file operations the program needs, as small steps, so that tests can make any
+// one of them fail (a full disk, a folder without rights) or stop the program dead
+// between two of them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+// A failure as the messages report it: a number and the system's description.
+// 70 is "permission denied", 76 "path not found".
+struct FileError {
+    int number = 0;
+    std::string description;
+};
+
+inline constexpr int kPermissionDenied = 70;
+inline constexpr int kPathNotFound = 76;
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool readFile(const std::string &path, std::string &bytes, FileError &error) = 0;
+    // Creates a file that must not exist yet and keeps it open for writing.
+    virtual bool createNew(const std::string &path, FileError &error) = 0;
+    virtual bool writeOpen(const std::string &bytes, FileError &error) = 0;
+    // Flushes the open file to the disk and closes it.
+    virtual bool syncAndClose(FileError &error) = 0;
+    virtual void abandonOpen() = 0;
+    virtual bool rename(const std::string &from, const std::string &to, FileError &error) = 0;
+    virtual bool remove(const std::string &path, FileError &error) = 0;
+    virtual bool append(const std::string &path, const std::string &bytes, FileError &error) = 0;
+
+    virtual bool exists(const std::string &path) = 0;
+    virtual bool isFolder(const std::string &path) = 0;
+    virtual bool makeFolder(const std::string &path, FileError &error) = 0;
+    // The names of the plain files directly in a folder, in the order the system lists them.
+    virtual bool listFiles(const std::string &folder, std::vector<std::string> &names,
+                           FileError &error) = 0;
+};
+
+// The real file system of this machine.
+std::unique_ptr<FileSystem> makeSystemFileSystem();
+
+// Writes `bytes` to `path` so that the old file is never lost: a new file is
+// written beside it, flushed, and renamed over it; on any failure the old file is
+// untouched and the new one is removed.
+bool replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes,
+                 FileError &error);
+
+// Path helpers: the folder part and the name part of a path.
+std::string folderOf(const std::string &path);
+std::string nameOf(const std::string &path);
+std::string joinPath(const std::string &folder, const std::string &name);
+
+} // namespace tavro

@@ -1,0 +1,89 @@
+#include "text_file.h"
+
+#include "cp1252.h"
+
+namespace tavro {
+
+std::string linesWithCrLf(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = text.find('\r', i);
+        if (end == std::string::npos) {
+            out.append(text, i, std::string::npos);
+            out += "\r\n";
+            break;
+        }
+        out.append(text, i, end - i);
+        out += "\r\n";
+        i = end + 1;
+        if (i < text.size() && text[i] == '\n')
+            ++i;
+    }
+    return out;
+}
+
+bool TextFile::openFile(const std::string &path)
+{
+    path_ = path;
+    bytes_.clear();
+    FileError error;
+    bool ok;
+    if (writeMode_) {
+        // Writing happens in writeAll; here we only make sure the place is usable.
+        std::string folder = folderOf(path);
+        ok = !path.empty() && path.back() != '/' && !fs_.isFolder(path);
+        if (!ok)
+            error = {75, "Path/File access error"};
+        else if (!fs_.isFolder(folder)) {
+            ok = false;
+            error = {kPathNotFound, "Path not found"};
+        }
+    } else {
+        ok = fs_.readFile(path, bytes_, error);
+    }
+    isOpen_ = ok;
+    if (!ok)
+        desktop_.showMessage("Error opening file: " + path + ". \r\n" + error.description);
+    return ok;
+}
+
+bool TextFile::readAll(std::string &text)
+{
+    if (!isOpen_)
+        return false;
+    text += linesWithCrLf(cp1252::decode(bytes_));
+    return true;
+}
+
+bool TextFile::writeAll(const std::string &text)
+{
+    FileError error;
+    bool ok = isOpen_ && writeMode_;
+    if (ok) {
+        bool lossless = true;
+        std::string bytes = cp1252::encode(text, &lossless) + "\r\n";
+        if (!lossless) {
+            ok = false;
+            error = {5, "The text holds characters that a Tavrolune Copyright file cannot store"};
+        } else {
+            ok = replaceFile(fs_, path_, bytes, error);
+        }
+    }
+    if (!ok) {
+        desktop_.showMessage("Error writing file: " + path_ + ".  Reported by writeAll sub. \r\n" +
+                             error.description);
+    }
+    isOpen_ = ok;
+    return ok;
+}
+
+void TextFile::closeFile()
+{
+    isOpen_ = false;
+    bytes_.clear();
+}
+
+} // namespace tavro

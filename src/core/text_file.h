@@ -1,0 +1,50 @@
+#pragma once
+// The program's one text-file object. It reads and writes whole Windows-1252 text
+// files (work files and profiles), reports its own failures in the message window,
+// and remembers the current work file in `fileName`.
+//
+// Use: set the mode, open, read or write once, close. A write never touches the
+// file on disk until the new text is safely written beside it.
+
+#include <string>
+
+#include "desktop.h"
+#include "file_system.h"
+
+namespace tavro {
+
+class TextFile {
+public:
+    TextFile(FileSystem &fs, Desktop &desktop) : fs_(fs), desktop_(desktop) {}
+
+    // Path of the current work file; empty while the work has no file.
+    std::string fileName;
+
+    // "read" selects reading; any other text selects writing.
+    void setMode(const std::string &mode) { writeMode_ = mode != "read"; }
+    std::string mode() const { return writeMode_ ? "write" : "read"; }
+
+    // Opens a file in the current mode; false (after a message) when it cannot be.
+    bool openFile(const std::string &path);
+    // Every line of the file, each followed by CR LF; false when nothing could be read.
+    bool readAll(std::string &text);
+    // Writes the text and a final CR LF in place of the file's old content.
+    bool writeAll(const std::string &text);
+    void closeFile();
+
+    bool isOpen() const { return isOpen_; }
+
+private:
+    FileSystem &fs_;
+    Desktop &desktop_;
+    bool writeMode_ = false;
+    bool isOpen_ = false;
+    std::string path_;
+    std::string bytes_;
+};
+
+// Joins the lines of a file's text as the reader delivers them: a line ends at CR
+// or CR LF and is given back followed by CR LF; a lone LF stays in its line.
+std::string linesWithCrLf(const std::string &text);
+
+} // namespace tavro

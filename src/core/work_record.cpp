@@ -1,0 +1,150 @@
+#include "work_record.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace tavro {
+
+namespace {
+
+template <auto Member> void *addressOf(WorkRecord &work) { return &(work.*Member); }
+
+bool parseInteger(const std::string &piece, long long low, long long high, long long &value)
+{
+    if (piece.empty())
+        return false;
+    const char *begin = piece.data();
+    const char *end = begin + piece.size();
+    auto [next, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && next == end && value >= low && value <= high;
+}
+
+} // namespace
+
+const std::vector<FieldInfo> &savedFields()
+{
+    static const std::vector<FieldInfo> fields = {
+#define WORK_FIELD(pos, name, kind) {pos, #name, FieldKind::kind, &addressOf<&WorkRecord::name>},
+#include "work_fields.def"
+#undef WORK_FIELD
+    };
+    return fields;
+}
+
+const FieldInfo *findField(const std::string &name)
+{
+    for (const FieldInfo &field : savedFields())
+        if (name == field.name)
+            return &field;
+    return nullptr;
+}
+
+std::string fieldText(const WorkRecord &work, const FieldInfo &field)
+{
+    void *at = field.address(const_cast<WorkRecord &>(work));
+    switch (field.kind) {
+    case FieldKind::Text:
+        return *static_cast<std::string *>(at);
+    case FieldKind::Int16:
+        return std::to_string(*static_cast<std::int16_t *>(at));
+    case FieldKind::Int32:
+        return std::to_string(*static_cast<std::int32_t *>(at));
+    case FieldKind::Bool:
+        return *static_cast<bool *>(at) ? "True" : "False";
+    case FieldKind::OptionalText:
+    case FieldKind::Spare:
+        return static_cast<OptionalText *>(at)->value_or(std::string());
+    }
+    return {};
+}
+
+bool setFieldText(WorkRecord &work, const FieldInfo &field, const std::string &piece)
+{
+    void *at = field.address(work);
+    long long value = 0;
+    switch (field.kind) {
+    case FieldKind::Text:
+        *static_cast<std::string *>(at) = piece;
+        return true;
+    case FieldKind::OptionalText:
+    case FieldKind::Spare:
+        *static_cast<OptionalText *>(at) = piece;
+        return true;
+    case FieldKind::Int16:
+        if (!parseInteger(piece, INT16_MIN, INT16_MAX, value))
+            return false;
+        *static_cast<std::int16_t *>(at) = static_cast<std::int16_t>(value);
+        return true;
+    case FieldKind::Int32:
+        if (!parseInteger(piece, INT32_MIN, INT32_MAX, value))
+            return false;
+        *static_cast<std::int32_t *>(at) = static_cast<std::int32_t>(value);
+        return true;
+    case FieldKind::Bool:
+        if (piece == "True")
+            *static_cast<bool *>(at) = true;
+        else if (piece == "False")
+            *static_cast<bool *>(at) = false;
+        else
+            return false;
+        return true;
+    }
+    return false;
+}
+
+void WorkRecord::clearEntryPages()
+{
+    for (const FieldInfo &field : savedFields())
+        if (field.position >= 300 && field.position <= 327)
+            *static_cast<std::string *>(field.address(*this)) = std::string();
+}
+
+void WorkRecord::clear()
+{
+    work_type = 0;
+    for (const FieldInfo &field : savedFields()) {
+        if (field.position >= 300 && field.position <= 327)
+            continue;
+        void *at = field.address(*this);
+        switch (field.kind) {
+        case FieldKind::Text:
+            static_cast<std::string *>(at)->clear();
+            break;
+        case FieldKind::Int16:
+            *static_cast<std::int16_t *>(at) = 0;
+            break;
+        case FieldKind::Int32:
+            *static_cast<std::int32_t *>(at) = 0;
+            break;
+        case FieldKind::Bool:
+            *static_cast<bool *>(at) = false;
+            break;
+        case FieldKind::OptionalText:
+            *static_cast<OptionalText *>(at) = std::string();
+            break;
+        case FieldKind::Spare:
+            break;
+        }
+    }
+    cert_spare.clear();
+    clearEntryPages();
+
+    q_worktype_answer = q_written_answer = q_literary_answer = 0;
+    profile_caller_form.clear();
+
+    for (bool *flag : {&remind_con_authors, &remind_gatt_author_count, &remind_gattcon_owners,
+                       &remind_gattcon_limitation, &remind_gatt_authors, &remind_gatt_titles,
+                       &remind_contributions, &remind_photos, &remind_mw_owners,
+                       &remind_mwcon_deposit, &remind_mwcon_contribution, &remind_authors,
+                       &remind_claimants, &remind_renewal_claimants, &remind_re_addendum,
+                       &remind_group_renewal, &remind_serials, &remind_group_photos})
+        *flag = false;
+}
+
+void WorkRecord::takeSavedFields(const WorkRecord &other)
+{
+    for (const FieldInfo &field : savedFields())
+        setFieldText(*this, field, fieldText(other, field));
+}
+
+} // namespace tavro

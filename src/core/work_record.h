@@ -1,0 +1,81 @@
+#pragma once
+// The one record of the application being prepared: every answer, the work type,
+// the packed lists, the page names that tell shared pages where Back goes, and the
+// few values that live only while the program runs.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+// A text that may never have been set; it reads and writes like the empty text.
+using OptionalText = std::optional<std::string>;
+
+enum class FieldKind { Text, Int16, Int32, Bool, OptionalText, Spare };
+
+struct WorkRecord;
+
+// One saved field: its place in the work file, its name and where it lives.
+struct FieldInfo {
+    int position;
+    const char *name;
+    FieldKind kind;
+    void *(*address)(WorkRecord &);
+};
+
+// The saved fields, in work-file order.
+const std::vector<FieldInfo> &savedFields();
+const FieldInfo *findField(const std::string &name);
+
+struct WorkRecord {
+    // Saved fields (the work file carries these, in this order).
+#define WORK_FIELD_Text std::string
+#define WORK_FIELD_Int16 std::int16_t
+#define WORK_FIELD_Int32 std::int32_t
+#define WORK_FIELD_Bool bool
+#define WORK_FIELD_OptionalText OptionalText
+#define WORK_FIELD_Spare OptionalText
+#define WORK_FIELD(pos, name, kind) WORK_FIELD_##kind name{};
+#include "work_fields.def"
+#undef WORK_FIELD
+
+    // Fields of the current run only.
+    std::string cert_spare;
+    std::string profile_caller_form;
+    std::int16_t q_worktype_answer = 0;
+    std::int16_t q_written_answer = 0;
+    std::int16_t q_literary_answer = 0;
+
+    // Reminders the print page gives about entries still to complete.
+    bool remind_con_authors = false, remind_gatt_author_count = false, remind_gattcon_owners = false,
+         remind_gattcon_limitation = false, remind_gatt_authors = false, remind_gatt_titles = false,
+         remind_contributions = false, remind_photos = false, remind_mw_owners = false,
+         remind_mwcon_deposit = false, remind_mwcon_contribution = false, remind_authors = false,
+         remind_claimants = false, remind_renewal_claimants = false, remind_re_addendum = false,
+         remind_group_renewal = false, remind_serials = false, remind_group_photos = false;
+
+    // Kept across New until the program ends.
+    std::string message_text;
+    std::int16_t q_computer_answer = 0, q_online_answer = 0, q_media_answer = 0, q_music_answer = 0,
+                 q_music_owner_answer = 0, q_con_answer = 0, q_serial_answer = 0,
+                 q_serial_group_answer = 0;
+    bool music_needs_sr = false;
+    std::string interview_return_page, serial_group_return_page;
+
+    // Resets the record for a new application. The six spare slots keep what the
+    // last work file carried; the fields kept across New are left alone.
+    void clear();
+    // Empties the 28 page-name fields.
+    void clearEntryPages();
+    // Copies every saved field (the spares included) from another record.
+    void takeSavedFields(const WorkRecord &other);
+};
+
+// Reads a saved field as it is written to the work file.
+std::string fieldText(const WorkRecord &work, const FieldInfo &field);
+// Stores a work-file piece into a saved field; false when the piece does not fit its kind.
+bool setFieldText(WorkRecord &work, const FieldInfo &field, const std::string &piece);
+
+} // namespace tavro

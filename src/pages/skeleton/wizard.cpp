@@ -1,0 +1,233 @@
+#include "wizard.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/forms.h"
+#include "toolkit/look.h"
+#include "toolkit/twips.h"
+
+namespace tavro {
+
+namespace {
+
+// Windows of which at most one exists; opening them again only shows them.
+bool keepsOneInstance(Page page)
+{
+    switch (page) {
+    case Page::frmTavroluneOpen:
+    case Page::frmCirculars:
+    case Page::frmCircTx:
+    case Page::frmCircPa:
+    case Page::frmCircSr:
+    case Page::frmCircVa:
+    case Page::frmCircSe:
+    case Page::frmCircSeg:
+    case Page::frmCircGrcp:
+    case Page::frmCircGdn:
+    case Page::frmCircRe:
+    case Page::frmCircMw:
+    case Page::frmCircGatt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void centre(QWidget *window)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect area = screen->availableGeometry();
+    QSize size = window->frameSize().isValid() ? window->size() : window->sizeHint();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+} // namespace
+
+Window::Window(Wizard &wizard_, Page page)
+    : QWidget(nullptr, Qt::Window), wizard(wizard_), program(wizard_.program), work(wizard_.program.work),
+      page_(page)
+{
+    setObjectName(pageName(page));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    paintBackground(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    body_ = new QWidget(this);
+    body_->setObjectName("body");
+    layout->addWidget(body_);
+}
+
+QMenuBar *Window::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        static_cast<QVBoxLayout *>(layout())->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+void Window::setBodySize(int widthTwips, int heightTwips)
+{
+    body_->setFixedSize(px(widthTwips), px(heightTwips));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::leave()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    hide();
+    deleteLater();
+    wizard.windowLeft();
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    if (leaving_ || wizard.quitting()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    closeRequested();
+}
+
+Wizard::Wizard(Program &program_, const Pictures &pictures_, Factory factory)
+    : program(program_), pictures(pictures_), factory_(std::move(factory))
+{
+}
+
+Wizard::~Wizard()
+{
+    quitting_ = true;
+    for (auto &window : windows_)
+        delete window.data();
+}
+
+Window *Wizard::find(Page page) const
+{
+    for (const auto &window : windows_)
+        if (window && !window->isLeaving() && window->page() == page)
+            return window;
+    return nullptr;
+}
+
+std::vector<Window *> Wizard::windows() const
+{
+    std::vector<Window *> open;
+    for (const auto &window : windows_)
+        if (window && !window->isLeaving())
+            open.push_back(window);
+    return open;
+}
+
+Window *Wizard::open(Page page)
+{
+    if (Window *existing = find(page)) {
+        if (keepsOneInstance(page)) {
+            existing->show();
+            existing->raise();
+            existing->activateWindow();
+            return existing;
+        }
+        existing->leave();
+    }
+    Window *window = factory_ ? factory_(*this, page) : nullptr;
+    if (!window)
+        return nullptr;
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
+                                  [](const QPointer<Window> &w) { return w.isNull(); }),
+                   windows_.end());
+    windows_.push_back(window);
+    window->opened();
+    window->adjustSize();
+    centre(window);
+    if (window->isModalWindow()) {
+        window->setWindowModality(Qt::ApplicationModal);
+        QPointer<Window> guard(window);
+        QEventLoop loop;
+        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        window->show();
+        window->activateWindow();
+        loop.exec();
+        return guard.data();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void Wizard::quit()
+{
+    quitting_ = true;
+    for (Window *window : windows()) {
+        window->hide();
+        window->leave();
+    }
+    emit finished();
+}
+
+Wizard::OpenResult Wizard::openRegistration(Window *caller)
+{
+    auto path = program.desktop.chooseFileToOpen(kWorkFileFilter, program.folder.savedWork() + "/");
+    if (!path)
+        return OpenResult::Cancelled;
+    if (!program.openWorkFile(*path))
+        return OpenResult::Failed;
+    // The caller (and the opening screen, if it was the caller or lies hidden) goes
+    // first, so that a first page of the opened form is made afresh from the work.
+    if (caller)
+        caller->leave();
+    if (Window *home = find(Page::frmTavroluneOpen))
+        home->leave();
+    if (auto first = firstPage(program.work.work_type))
+        if (!open(*first))
+            program.desktop.showMessage("This page is not available yet.");
+    return OpenResult::Opened;
+}
+
+void Wizard::refreshProfiles(const std::string &name)
+{
+    if (auto page = pageNamed(name))
+        if (Window *window = find(*page))
+            window->refreshProfileLists();
+}
+
+void Wizard::windowLeft()
+{
+    if (!quitting_)
+        QTimer::singleShot(0, this, &Wizard::ensureAWindow);
+}
+
+void Wizard::ensureAWindow()
+{
+    if (quitting_)
+        return;
+    for (Window *window : windows())
+        if (window->isVisible() || window->isModalWindow())
+            return;
+    if (!open(Page::frmTavroluneOpen)) {
+        quitting_ = true;
+        emit finished();
+    }
+}
+
+Page entryOrOpeningScreen(const std::string &entryPage)
+{
+    if (auto page = pageNamed(entryPage))
+        return *page;
+    return Page::frmTavroluneOpen;
+}
+
+} // namespace tavro

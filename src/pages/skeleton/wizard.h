@@ -1,0 +1,112 @@
+#pragma once
+// The windows of the program and how they reach each other. Windows name each
+// other by Page and never include each other's headers: the table in the app
+// makes a window from its name.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/pages.h"
+#include "core/program.h"
+
+class QMenuBar;
+
+namespace tavro {
+
+class Pictures;
+class Wizard;
+
+// A top-level window of the program.
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    Window(Wizard &wizard, Page page);
+    Page page() const { return page_; }
+
+    // The window's start-up, run after it is made and before it shows: it fills
+    // itself from the work record here.
+    virtual void opened() {}
+    // The window's close button. Each window decides: a page asks as File > Exit
+    // does; a window without File > Exit does what its Cancel, Back or OK does.
+    virtual void closeRequested() { leave(); }
+    // Rebuilds the window's lists of profiles (after a profile was saved from it).
+    virtual void refreshProfileLists() {}
+    // Windows that block the one that opened them until they close.
+    virtual bool isModalWindow() const { return false; }
+
+    // Hides and destroys the window.
+    void leave();
+    bool isLeaving() const { return leaving_; }
+
+    // The area below the menu bar, where the design's twips positions apply.
+    QWidget *body() const { return body_; }
+    QMenuBar *menuBar();
+    // Fixes the size of the area below the menu bar, in twips.
+    void setBodySize(int widthTwips, int heightTwips);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    Wizard &wizard;
+    Program &program;
+    WorkRecord &work;
+
+private:
+    Page page_;
+    bool leaving_ = false;
+    QWidget *body_;
+    QMenuBar *menuBar_ = nullptr;
+};
+
+class Wizard : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<Window *(Wizard &, Page)>;
+
+    Wizard(Program &program, const Pictures &pictures, Factory factory);
+    ~Wizard() override;
+
+    Program &program;
+    const Pictures &pictures;
+
+    // Opens a window: makes it, fills it and shows it. A window that keeps one
+    // instance is only shown again when it exists; any other is made afresh.
+    // Null when that window is not available.
+    Window *open(Page page);
+    Window *find(Page page) const;
+    std::vector<Window *> windows() const;
+
+    // Ends the program: every window is hidden and closed.
+    void quit();
+    bool quitting() const { return quitting_; }
+
+    enum class OpenResult { Cancelled, Failed, Opened };
+    // Open Registration: asks for a work file and, when it is a readable work
+    // file, closes `caller` and shows the first page of the opened work's form.
+    OpenResult openRegistration(Window *caller);
+
+    // Rebuilds the profile lists of the window of that name, when it is open.
+    void refreshProfiles(const std::string &pageName);
+
+    // Called when a window has gone; keeps the program from running without one.
+    void windowLeft();
+
+signals:
+    void finished();
+
+private:
+    void ensureAWindow();
+    Factory factory_;
+    std::vector<QPointer<Window>> windows_;
+    bool quitting_ = false;
+};
+
+// The page that a first page's Back opens: the entry page it was entered from,
+// or the opening screen when that is empty or names no page.
+Page entryOrOpeningScreen(const std::string &entryPage);
+
+} // namespace tavro

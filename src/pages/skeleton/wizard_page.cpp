@@ -1,0 +1,452 @@
+#include "wizard_page.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "core/forms.h"
+#include "toolkit/look.h"
+#include "toolkit/pictures.h"
+
+namespace tavro {
+
+namespace {
+
+const QString kNotAvailable = "This page is not available yet.";
+
+// The Examples box makes room for a long heading: by the heading's length, the
+// example's top and height and the heading's height.
+struct ExampleLayout {
+    int fromLength, exampleTop, exampleHeight, headingHeight;
+};
+constexpr ExampleLayout exampleLayouts[] = {
+    {116, 1280, 1035, 975}, {84, 1080, 1275, 855}, {55, 900, 1455, 615},
+    {30, 720, 1695, 495},   {0, 480, 1935, 240},
+};
+
+QString lines(QString text)
+{
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QObject *parent, std::function<void()> onFocus)
+        : QObject(parent), onFocus_(std::move(onFocus))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            onFocus_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onFocus_;
+};
+
+} // namespace
+
+WizardPage::WizardPage(Wizard &wizard_, Page page, Options options)
+    : Window(wizard_, page), options_(std::move(options))
+{
+    setBodySize(kPageWidth, kPageHeight);
+    buildMenus();
+    buildHeaderStrip();
+    buildPanel();
+    buildButtons();
+}
+
+void WizardPage::buildMenus()
+{
+    FileCommands file;
+    if (options_.keepsWork) {
+        file.fileNew = [this] { fileNew(); };
+        file.save = [this] { save(); };
+        file.saveAs = [this] { saveAs(); };
+    }
+    file.open = [this] { fileOpen(); };
+    file.exit = [this] { fileExit(); };
+    addFileMenu(*this, file);
+
+    profiles_ = new ProfilesMenu(*this, wizard, options_.profiles);
+
+    HelpCommands help;
+    if (options_.circulars)
+        help.circulars = [this] {
+            if (auto window = circularsWindow(work.work_type))
+                wizard.open(*window);
+        };
+    addHelpMenu(*this, wizard, help);
+}
+
+void WizardPage::buildHeaderStrip()
+{
+    strip_ = new QFrame(body());
+    strip_->setObjectName("Frame5");
+    strip_->setGeometry(twips(0, 0, 9975, 405));
+    paintBackground(strip_, kStripBlue);
+    if (!options_.headerStrip)
+        return;
+
+    auto *words = new Picture(strip_, wizard.pictures);
+    name(words, "Image22", "Copyright Office Space");
+    words->setPixmap(wizard.pictures.artwork("copyright_office_space.gif"));
+    words->setGeometry(twips(120, 90, 1920, 225));
+
+    auto *space = new Picture(strip_, wizard.pictures);
+    name(space, "space", "Space");
+    space->setGeometry(twips(2040, 75, 150, 225));
+
+    for (int n = 1; n <= 15; ++n) {
+        auto *box = new Picture(strip_, wizard.pictures, "line_" + std::to_string(n) + ".gif");
+        name(box, QString("nav%1").arg(n), QString("Step %1").arg(n));
+        box->setGeometry(twips(2520 + 450 * (n - 1), 75, 450, 225));
+    }
+
+    auto *printer = new ImageButton(strip_, wizard.pictures, "print_on.gif", "print_on.gif");
+    name(printer, "printimg", "Print");
+    printer->setGeometry(twips(9520, 65, 270, 270));
+    printer->setToolTip("Print");
+    connect(printer, &QAbstractButton::clicked, this, [this] { print(); });
+}
+
+void WizardPage::applyStrip()
+{
+    if (!options_.headerStrip)
+        return;
+    Strip s = strip();
+    auto *words = strip_->findChild<QWidget *>("Image22");
+    auto *space = strip_->findChild<Picture *>("space");
+    words->setVisible(!s.space.empty() && !s.empty);
+    space->setVisible(!s.space.empty() && !s.empty);
+    if (!s.space.empty())
+        space->showPicture("sp" + s.space + ".gif");
+    for (int n = 1; n <= 15; ++n) {
+        auto *box = strip_->findChild<Picture *>(QString("nav%1").arg(n));
+        bool shown = !s.empty && n <= s.boxes &&
+                     std::find(s.hidden.begin(), s.hidden.end(), n) == s.hidden.end();
+        box->setVisible(shown);
+        box->setEnabled(shown);
+        box->showPicture("line_" + std::to_string(n) + (n == s.current ? "hl" : "") + ".gif");
+    }
+    auto *printer = strip_->findChild<QWidget *>("printimg");
+    printer->setVisible(work.print_reached && !s.empty);
+    printer->setEnabled(work.print_reached && !s.empty);
+}
+
+void WizardPage::buildPanel()
+{
+    auto *instructions = new QGroupBox("Instructions", body());
+    instructions->setObjectName("Frame2");
+    instructions->setGeometry(twips(0, 600, 2415, 3000));
+    txtInstruct = new QPlainTextEdit(instructions);
+    name(txtInstruct, "txtInstruct", "Instructions");
+    txtInstruct->setGeometry(twips(120, 240, 2175, 2655));
+
+    auto *examples = new QGroupBox("Examples", body());
+    examples->setObjectName("Frame3");
+    examples->setGeometry(twips(0, 3720, 2415, 2505));
+    lblEx = makeLabel(examples, QString(), true);
+    name(lblEx, "lblEx", "Example heading");
+    lblEx->setFont(boldFont());
+    lblEx->setGeometry(twips(120, 240, 2175, 240));
+    txtEx = new QPlainTextEdit(examples);
+    name(txtEx, "txtEx", "Examples");
+    txtEx->setGeometry(twips(120, 480, 2175, 1935));
+
+    for (QPlainTextEdit *box : {txtInstruct, txtEx}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+}
+
+void WizardPage::buildButtons()
+{
+    struct Button {
+        const char *name, *pictures, *words;
+        int left;
+        bool shown;
+        void (WizardPage::*action)();
+    };
+    const Button buttons[] = {
+        {"cmdBack", "backbtn", "Back", 2880, true, &WizardPage::back},
+        {"cmdNext", "nextbtn", "Next", 4200, options_.nextButton, &WizardPage::next},
+        {"cmdSave", "savebtn", "Save", 6960, options_.saveButton, nullptr},
+        {"cmdCancel", "cancelbtn", "Cancel", 8280, true, &WizardPage::cancel},
+    };
+    for (const Button &b : buttons) {
+        if (!b.shown)
+            continue;
+        auto action = b.action;
+        ImageButton *button = imageButton(b.name, b.pictures, b.words, [this, action] {
+            if (action)
+                (this->*action)();
+            else
+                save();
+        });
+        button->setGeometry(twips(b.left, 5880, 1185, 390));
+    }
+}
+
+void WizardPage::opened()
+{
+    updateCaption();
+    applyStrip();
+    for (auto &load : loads_)
+        load();
+    loaded();
+    if (QAction *circulars = menuBar()->findChild<QAction *>("mnuCirc"))
+        circulars->setEnabled(options_.circulars && hasCirculars(work.work_type));
+    profiles_->doLoadProfiles();
+    profiles_->doEditProfiles();
+    focusFirstField();
+}
+
+void WizardPage::focusFirstField()
+{
+    for (QWidget *field : fields_) {
+        if (field->isEnabled() && field->isVisibleTo(this) && field->focusPolicy() != Qt::NoFocus) {
+            for (auto &[control, help] : help_)
+                if (control == field)
+                    populate_instruct_examples(help.instruction, help.heading, help.example);
+            QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
+            return;
+        }
+    }
+}
+
+QString WizardPage::caption() const
+{
+    return QString::fromStdString(workTypeName(work.work_type)) + " - Tavrolune Copyright";
+}
+
+void WizardPage::updateCaption()
+{
+    setWindowTitle(QString::fromStdString(program.windowCaption(caption().toStdString())));
+}
+
+void WizardPage::populate_instruct_examples(const QString &instruction, const QString &heading,
+                                            const QString &example)
+{
+    for (const ExampleLayout &layout : exampleLayouts) {
+        if (heading.length() >= layout.fromLength) {
+            txtEx->setGeometry(txtEx->x(), px(layout.exampleTop), txtEx->width(), px(layout.exampleHeight));
+            lblEx->setGeometry(lblEx->x(), lblEx->y(), lblEx->width(), px(layout.headingHeight));
+            break;
+        }
+    }
+    txtInstruct->setPlainText(lines(instruction));
+    lblEx->setText(heading);
+    txtEx->setPlainText(lines(example));
+}
+
+// ---- Actions ----
+
+bool WizardPage::goTo(Page target)
+{
+    if (!wizard.open(target)) {
+        program.desktop.showMessage(kNotAvailable.toStdString());
+        return false;
+    }
+    leave();
+    return true;
+}
+
+void WizardPage::store()
+{
+    for (auto &step : stores_)
+        step();
+}
+
+bool WizardPage::runChecks()
+{
+    for (const Check &c : checks_) {
+        if (c.when && !c.when())
+            continue;
+        if (!c.passes()) {
+            program.desktop.showMessage(c.message.toStdString());
+            if (c.focus)
+                c.focus->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+WizardPage::Check &WizardPage::check(std::function<bool()> passes, QWidget *focus, const QString &message)
+{
+    checks_.push_back({std::move(passes), focus, message, {}});
+    return checks_.back();
+}
+
+void WizardPage::back()
+{
+    store();
+    goTo(backTarget());
+}
+
+void WizardPage::next()
+{
+    if (!runChecks())
+        return;
+    store();
+    goTo(nextTarget());
+}
+
+void WizardPage::print()
+{
+    if (!runChecks())
+        return;
+    store();
+    recordForPrint();
+    goTo(Page::frmPrint);
+}
+
+bool WizardPage::save()
+{
+    store();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool saved = program.saveWork();
+    QApplication::restoreOverrideCursor();
+    updateCaption();
+    return saved;
+}
+
+bool WizardPage::saveAs()
+{
+    store();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool saved = program.saveWorkAs();
+    QApplication::restoreOverrideCursor();
+    updateCaption();
+    return saved;
+}
+
+void WizardPage::cancel()
+{
+    program.clearWorkRecord();
+    goTo(Page::frmTavroluneOpen);
+}
+
+std::string WizardPage::saveQuestion() const
+{
+    if (program.file.fileName.empty())
+        return "Do you want to save your work?";
+    return "Do you want to save \"" + program.workFileTitle() + "\"?";
+}
+
+// Asks a save question; false when the user cancelled or the save wrote nothing,
+// so the caller goes no further and the work stays as it is.
+bool WizardPage::ask(const std::string &question, bool &saved)
+{
+    saved = false;
+    switch (program.desktop.ask(question)) {
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes:
+        saved = save();
+        return saved;
+    case Answer::No:
+        return true;
+    }
+    return false;
+}
+
+void WizardPage::fileNew()
+{
+    bool saved;
+    if (!ask(saveQuestion(), saved))
+        return;
+    program.clearWorkRecord();
+    goTo(Page::frmWorkType);
+}
+
+void WizardPage::fileOpen()
+{
+    bool saved;
+    if (options_.keepsWork && !ask(saveQuestion(), saved))
+        return;
+    wizard.openRegistration(this);
+}
+
+void WizardPage::fileExit()
+{
+    bool saved;
+    if (options_.keepsWork && !ask("Do you want to save your work before exiting?", saved))
+        return;
+    wizard.quit();
+}
+
+// ---- Building ----
+
+Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    auto *box = new TextBox(parent ? parent : body(), program.desktop, limit);
+    name(box, fieldName, fieldName);
+    fields_.push_back(box);
+    onLoad([box, &field] { box->setValue(field); });
+    onStore([box, &field] { field = box->value(); });
+    return {box, this};
+}
+
+Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    auto *box = new TextArea(parent ? parent : body(), program.desktop, limit);
+    name(box, fieldName, fieldName);
+    fields_.push_back(box);
+    onLoad([box, &field] { box->setValue(field); });
+    onStore([box, &field] { field = box->value(); });
+    return {box, this};
+}
+
+Field<QLabel> WizardPage::label(const char *labelName, const QString &text, QWidget *forControl,
+                                QWidget *parent)
+{
+    QLabel *l = makeLabel(parent ? parent : body(), text, true);
+    name(l, labelName, text);
+    if (forControl) {
+        l->setBuddy(forControl);
+        forControl->setAccessibleName(text);
+    }
+    return {l, this};
+}
+
+QFrame *WizardPage::frame(const char *frameName, int left, int top, int width, int height, QWidget *parent)
+{
+    auto *f = new QFrame(parent ? parent : body());
+    f->setObjectName(frameName);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(twips(left, top, width, height));
+    return f;
+}
+
+ImageButton *WizardPage::imageButton(const char *buttonName, const char *pictures, const QString &words,
+                                     std::function<void()> action, QWidget *parent)
+{
+    std::string stem = pictures;
+    auto *button = new ImageButton(parent ? parent : body(), wizard.pictures, stem + "_up.gif", stem + "_dwn.gif");
+    name(button, buttonName, words);
+    button->setToolTip(words);
+    connect(button, &QAbstractButton::clicked, this, [action] { action(); });
+    return button;
+}
+
+void WizardPage::setHelp(QWidget *control, const Help &help)
+{
+    help_.emplace_back(control, help);
+    if (control->accessibleName() == control->objectName() && !help.heading.isEmpty())
+        control->setAccessibleName(help.heading);
+    control->installEventFilter(new FocusWatcher(control, [this, help] {
+        populate_instruct_examples(help.instruction, help.heading, help.example);
+    }));
+}
+
+} // namespace tavro

@@ -1,0 +1,214 @@
+#pragma once
+// The wizard page: the frame every page of every form is built on. A page declares
+// its fields (name, binding, limit, help) and its checks; the skeleton does the
+// rest: the header strip, the instruction panel, the buttons and menus, loading
+// the fields from the work record, storing them, the order of every action, the
+// save questions and the caption.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "menus.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
+#include "wizard.h"
+
+namespace tavro {
+
+// The design's size of a page below its menu bar, in twips.
+inline constexpr int kPageWidth = 9855;
+inline constexpr int kPageHeight = 6365;
+
+// What the instruction panel shows while a field has the focus.
+struct Help {
+    QString heading;
+    QString instruction;
+    QString example;
+};
+
+// The header strip: the space of the official form that the page fills and the
+// numbered boxes of the form's steps, the current one highlighted.
+struct Strip {
+    std::string space; // "1" to "12", "A" to "G"; empty: no space mark
+    int current = 0;   // the highlighted box; 0 for none
+    int boxes = 12;    // 12, or 15 on forms with more steps
+    std::vector<int> hidden;
+    bool empty = false; // an empty band: no space mark, no boxes, no printer icon
+};
+
+class WizardPage;
+
+// A control declared on a page; chain its place, help and filter onto it.
+template <class Control> class Field {
+public:
+    Field(Control *control, WizardPage *page) : control_(control), page_(page) {}
+    Control *operator->() const { return control_; }
+    Control *get() const { return control_; }
+    operator Control *() const { return control_; }
+
+    Field at(int left, int top, int width, int height) const
+    {
+        control_->setGeometry(twips(left, top, width, height));
+        return *this;
+    }
+    Field help(const Help &help) const;
+    Field digitsOnly() const
+    {
+        control_->filter().accept.kind = Accept::Digits;
+        return *this;
+    }
+    Field bold(double points = 8.25) const;
+    Field small() const;
+
+private:
+    Control *control_;
+    WizardPage *page_;
+};
+
+class WizardPage : public Window {
+    Q_OBJECT
+public:
+    struct Options {
+        bool headerStrip = true;
+        bool nextButton = true;
+        bool saveButton = true;
+        // False on the registration choice page: New, Save and Save As are greyed,
+        // Open asks nothing first and Exit ends the program at once.
+        bool keepsWork = true;
+        // False where Help > Circulars is greyed whatever the form.
+        bool circulars = true;
+        ProfilesMenu::Options profiles;
+    };
+
+    WizardPage(Wizard &wizard, Page page, Options options);
+    WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
+
+    void populate_instruct_examples(const QString &instruction, const QString &heading,
+                                    const QString &example);
+    void doEditProfiles() { profiles_->doEditProfiles(); }
+    void doLoadProfiles() { profiles_->doLoadProfiles(); }
+    void refreshProfileLists() override
+    {
+        if (profiles_->refreshedAfterSave())
+            profiles_->refresh();
+    }
+
+    // The page's actions, as the buttons and menus run them.
+    void back();
+    void next();
+    void print();
+    bool save();
+    bool saveAs();
+    void cancel();
+    void fileNew();
+    void fileOpen();
+    void fileExit();
+
+    void opened() override;
+    void closeRequested() override { fileExit(); }
+
+protected:
+    // The caption before " - Tavrolune Copyright"'s file name rule; by default the
+    // name of the current form.
+    virtual QString caption() const;
+    virtual Strip strip() const { return {}; }
+    // The page Back opens; runs after the page is stored.
+    virtual Page backTarget() = 0;
+    // The page Next opens; runs after the checks pass and the page is stored, and
+    // records the page names the target needs.
+    virtual Page nextTarget() = 0;
+    // Page names the printer icon records, after storing.
+    virtual void recordForPrint() {}
+    // The page's own start-up steps, after the fields are filled.
+    virtual void loaded() {}
+
+    // Opens a page and closes this one; stays, with a message, when that page is
+    // not available.
+    bool goTo(Page target);
+    // Stores every field into the work record.
+    void store();
+    void updateCaption();
+
+    // Building a page. Places are in twips, relative to the parent (the page by default).
+    Field<TextBox> textBox(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
+    Field<TextArea> textArea(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
+    Field<QLabel> label(const char *name, const QString &caption, QWidget *forControl = nullptr,
+                        QWidget *parent = nullptr);
+    QFrame *frame(const char *name, int left, int top, int width, int height, QWidget *parent = nullptr);
+    ImageButton *imageButton(const char *name, const char *pictures, const QString &words,
+                             std::function<void()> action, QWidget *parent = nullptr);
+    void setHelp(QWidget *control, const Help &help);
+
+    // A check run by Next and the printer icon, in the order declared.
+    struct Check {
+        std::function<bool()> passes;
+        QWidget *focus;
+        QString message;
+        std::function<bool()> when;
+        Check &onlyWhen(std::function<bool()> condition)
+        {
+            when = std::move(condition);
+            return *this;
+        }
+    };
+    Check &check(std::function<bool()> passes, QWidget *focus, const QString &message);
+    bool runChecks();
+
+    // Extra steps of loading and storing, for what a plain binding cannot say.
+    void onLoad(std::function<void()> step) { loads_.push_back(std::move(step)); }
+    void onStore(std::function<void()> step) { stores_.push_back(std::move(step)); }
+
+    QPlainTextEdit *txtInstruct = nullptr;
+    QLabel *lblEx = nullptr;
+    QPlainTextEdit *txtEx = nullptr;
+
+private:
+    friend class Field<TextBox>;
+    friend class Field<TextArea>;
+    friend class Field<QLabel>;
+    void buildHeaderStrip();
+    void applyStrip();
+    void buildPanel();
+    void buildButtons();
+    void buildMenus();
+    bool ask(const std::string &question, bool &saved);
+    std::string saveQuestion() const;
+    void focusFirstField();
+
+    Options options_;
+    ProfilesMenu *profiles_ = nullptr;
+    QFrame *strip_ = nullptr;
+    std::vector<QWidget *> fields_;
+    std::vector<std::function<void()>> loads_, stores_;
+    std::deque<Check> checks_;
+    std::vector<std::pair<QWidget *, Help>> help_;
+};
+
+template <class Control> Field<Control> Field<Control>::help(const Help &help) const
+{
+    page_->setHelp(control_, help);
+    return *this;
+}
+
+template <class Control> Field<Control> Field<Control>::bold(double points) const
+{
+    QFont font = control_->font();
+    font.setBold(true);
+    font.setPointSizeF(points);
+    control_->setFont(font);
+    return *this;
+}
+
+template <class Control> Field<Control> Field<Control>::small() const
+{
+    QFont font = control_->font();
+    font.setPointSizeF(6.75);
+    control_->setFont(font);
+    return *this;
+}
+
+} // namespace tavro

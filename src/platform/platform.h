@@ -1,0 +1,30 @@
+#pragma once
+// The desktop services the program needs, in Qt terms: file dialogs that behave the
+// same on every desktop, the desktop's "open" action, the clock, a blocking wait
+// and the system message boxes.
+
+#include <optional>
+#include <string>
+
+#include "core/desktop.h"
+
+class QWidget;
+
+namespace tavro::platform {
+
+// Qt's own file dialog widget (never the desktop's native one), with one filter and
+// a starting folder; Save asks before replacing. No extension is added.
+std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilter &filter,
+                                      const std::string &folder);
+
+// Hands a file to the desktop ("xdg-open" here); the outcome is not used.
+void openWithShell(const std::string &path);
+
+LocalTime now();
+// Blocks the thread; no events are handled meanwhile.
+void sleepFor(int milliseconds);
+
+void systemMessage(QWidget *parent, const std::string &text);
+Answer askYesNoCancel(QWidget *parent, const std::string &question);
+
+} // namespace tavro::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pages/skeleton/menus.h"
+
+namespace tavro {
+
+// The program's home window: new and saved registrations, profiles, the
+// copyright-basics document and the circulars.
+class OpeningScreen : public Window {
+    Q_OBJECT
+public:
+    explicit OpeningScreen(Wizard &wizard);
+    void opened() override;
+    void closeRequested() override { wizard.quit(); }
+    void refreshProfileLists() override { profiles_->doEditProfiles(); }
+
+    void newRegistration();
+    void openRegistration();
+    void newProfile();
+    void openProfile();
+    void copyrightBasics();
+    void circulars();
+
+private:
+    ProfilesMenu *profiles_;
+};
+
+} // namespace tavro

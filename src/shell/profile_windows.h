@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pages/skeleton/wizard.h"
+#include "toolkit/controls.h"
+
+namespace tavro {
+
+// The profile editor: the contact details of one profile.
+class frmNewProfile : public Window {
+    Q_OBJECT
+public:
+    explicit frmNewProfile(Wizard &wizard);
+    void opened() override;
+    void save();
+
+private:
+    std::vector<TextBox *> boxes_;
+    // The name of the profile the editor was opened with, kept apart from the
+    // shared profile record, which a page's Profiles > Load may read over meanwhile.
+    std::string name_;
+};
+
+// Save Profile: names a new profile, writes it and refreshes the lists of the
+// window the profile was started from.
+class frmSaveProfile : public Window {
+    Q_OBJECT
+public:
+    explicit frmSaveProfile(Wizard &wizard);
+    void opened() override;
+    void finish();
+
+private:
+    TextBox *name_;
+};
+
+} // namespace tavro

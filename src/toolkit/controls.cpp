@@ -1,0 +1,492 @@
+#include "controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "core/cp1252.h"
+#include "core/desktop.h"
+#include "core/forms.h"
+#include "pictures.h"
+
+namespace tavro {
+
+namespace {
+
+bool isTyped(const QString &text)
+{
+    return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
+}
+
+QString unstorableMessage(QChar c)
+{
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c.isSurrogate())
+        return "This character cannot be kept in a Tavrolune Copyright file.";
+    return QString("The character \u201C%1\u201D cannot be kept in a Tavrolune Copyright file. "
+                   "Please type it another way.")
+        .arg(c);
+}
+
+// Stored length: in a multi-line box a line break counts as CR LF.
+int storedLength(const QString &text, bool multiLine)
+{
+    return multiLine ? text.length() + text.count('\n') : text.length();
+}
+
+QString admittedPrefix(const QString &text, int room, bool multiLine)
+{
+    int used = 0, i = 0;
+    for (; i < text.length(); ++i) {
+        int cost = multiLine && text.at(i) == '\n' ? 2 : 1;
+        if (used + cost > room)
+            break;
+        used += cost;
+    }
+    return text.left(i);
+}
+
+QString normalised(QString text, bool multiLine)
+{
+    if (multiLine) {
+        text.replace("\r\n", "\n");
+        text.replace('\r', '\n');
+        text.replace(QChar::ParagraphSeparator, '\n');
+    } else {
+        text.replace("\r\n", " ");
+        text.replace('\r', ' ');
+        text.replace('\n', ' ');
+    }
+    return text;
+}
+
+void paintWrapped(QAbstractButton *button, QStyle::ControlElement element,
+                  QStyle::SubElement indicator, QStyle::SubElement contents)
+{
+    QStylePainter painter(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.state |= button->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    option.state &= ~QStyle::State_HasFocus;
+    QRect indicatorRect = button->style()->subElementRect(indicator, &option, button);
+    int lineHeight = button->fontMetrics().height();
+    indicatorRect.moveTop(qMax(0, (qMin(button->height(), lineHeight + 2) - indicatorRect.height()) / 2));
+    QStyleOptionButton indicatorOption = option;
+    indicatorOption.rect = indicatorRect;
+    painter.drawPrimitive(element == QStyle::CE_RadioButton ? QStyle::PE_IndicatorRadioButton
+                                                            : QStyle::PE_IndicatorCheckBox,
+                          indicatorOption);
+    QRect textRect = button->style()->subElementRect(contents, &option, button);
+    textRect.setTop(0);
+    textRect.setBottom(button->height() - 1);
+    painter.setPen(button->palette().color(button->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                           QPalette::WindowText));
+    QRect drawn = painter.boundingRect(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                       button->text());
+    painter.drawText(textRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, button->text());
+    if (button->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(button);
+        focus.rect = drawn.adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+int indicatorSpace(const QAbstractButton *button, QStyle::PixelMetric metric)
+{
+    return button->style()->pixelMetric(metric, nullptr, button) +
+           button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) + 2;
+}
+
+} // namespace
+
+void name(QWidget *control, const QString &objectName, const QString &words)
+{
+    control->setObjectName(objectName);
+    QString spoken = words;
+    spoken.remove('&');
+    control->setAccessibleName(spoken.trimmed().isEmpty() ? objectName : spoken.trimmed());
+}
+
+QString Accept::check(QChar c) const
+{
+    if (refused.contains(c))
+        return refusedMessage;
+    switch (kind) {
+    case Digits:
+        return c >= '0' && c <= '9' ? QString() : kOnlyNumerals;
+    case ProfileName:
+        return c.unicode() < 128 && !isBadNameChar(c.unicode()) ? QString() : kOnlyLettersAndNumerals;
+    case Text:
+        break;
+    }
+    return {};
+}
+
+std::optional<QString> InsertFilter::admit(QString text, int used, bool multiLine) const
+{
+    text = normalised(text, multiLine);
+    for (QChar c : text) {
+        QString message = accept.check(c);
+        if (message.isEmpty() && (c.isSurrogate() || !cp1252::isStorable(c.unicode())))
+            message = unstorableMessage(c);
+        if (!message.isEmpty()) {
+            desktop_.showMessage(message.toStdString());
+            return std::nullopt;
+        }
+    }
+    int room = limit_ - used;
+    if (room <= 0)
+        return QString();
+    return admittedPrefix(text, room, multiLine);
+}
+
+QString InsertFilter::clean(const QString &text, bool multiLine) const
+{
+    QString out;
+    for (QChar c : normalised(text, multiLine))
+        if (!c.isSurrogate() && cp1252::isStorable(c.unicode()) && !accept.refused.contains(c))
+            out += c;
+    return out;
+}
+
+// ---- TextBox ----
+
+TextBox::TextBox(QWidget *parent, Desktop &desktop, int limit)
+    : QLineEdit(parent), filter_(desktop, limit)
+{
+}
+
+void TextBox::setValue(const std::string &text) { setText(QString::fromStdString(text)); }
+std::string TextBox::value() const { return text().toStdString(); }
+void TextBox::takeText(const QString &text) { setText(filter_.clean(text, false)); }
+
+bool TextBox::insertFiltered(const QString &text)
+{
+    int used = this->text().length() - selectedText().length();
+    auto admitted = filter_.admit(text, used, false);
+    if (!admitted)
+        return false;
+    if (!admitted->isEmpty())
+        insert(*admitted);
+    return true;
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            insertFiltered(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (isTyped(event->text()) && !isReadOnly()) {
+        insertFiltered(event->text());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty()) {
+        QString commit = event->commitString();
+        QInputMethodEvent plain(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&plain);
+        insertFiltered(commit);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    if (event->mimeData()->hasText() && !isReadOnly()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        insertFiltered(event->mimeData()->text());
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        if (!selection.isEmpty() && !isReadOnly()) {
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+            insertFiltered(selection);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == "edit-paste") {
+            disconnect(action, nullptr, nullptr, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { insertFiltered(QGuiApplication::clipboard()->text()); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit focused();
+}
+
+// ---- TextArea ----
+
+TextArea::TextArea(QWidget *parent, Desktop &desktop, int limit)
+    : QPlainTextEdit(parent), filter_(desktop, limit)
+{
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TextArea::setValue(const std::string &text)
+{
+    setPlainText(normalised(QString::fromStdString(text), true));
+}
+
+std::string TextArea::value() const
+{
+    QString text = toPlainText();
+    text.replace("\n", "\r\n");
+    return text.toStdString();
+}
+
+void TextArea::takeText(const QString &text) { setPlainText(filter_.clean(text, true)); }
+
+int TextArea::storedLength() const { return tavro::storedLength(toPlainText(), true); }
+
+bool TextArea::insertFiltered(const QString &text)
+{
+    QString selection = textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, '\n');
+    int used = storedLength() - tavro::storedLength(selection, true);
+    auto admitted = filter_.admit(text, used, true);
+    if (!admitted)
+        return false;
+    if (!admitted->isEmpty())
+        textCursor().insertText(*admitted);
+    return true;
+}
+
+void TextArea::keyPressEvent(QKeyEvent *event)
+{
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        insertFiltered(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        insertFiltered("\n");
+        event->accept();
+        return;
+    }
+    if (isTyped(event->text())) {
+        insertFiltered(event->text());
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() && !isReadOnly()) {
+        QString commit = event->commitString();
+        QInputMethodEvent plain(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&plain);
+        insertFiltered(commit);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TextArea::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText() && !isReadOnly())
+        insertFiltered(source->text());
+}
+
+void TextArea::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    emit focused();
+}
+
+// ---- Pictures as controls ----
+
+ImageButton::ImageButton(QWidget *parent, const Pictures &pictures, std::string upPicture,
+                         std::string downPicture)
+    : QAbstractButton(parent), pictures_(pictures), up_(std::move(upPicture)),
+      down_(std::move(downPicture))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::pressed, this, [this] { repaint(); });
+    connect(this, &QAbstractButton::released, this, [this] { repaint(); });
+}
+
+QSize ImageButton::sizeHint() const
+{
+    QPixmap up = pictures_.get(up_);
+    return up.isNull() ? QSize(79, 26) : up.deviceIndependentSize().toSize();
+}
+
+void ImageButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QPixmap picture = pictures_.get(pictureShown(), devicePixelRatioF());
+    if (!picture.isNull()) {
+        painter.drawPixmap(rect(), picture);
+    } else {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawText(rect(), Qt::AlignCenter, accessibleName());
+    }
+    if (!isEnabled())
+        painter.fillRect(rect(), QColor(224, 224, 224, 140));
+}
+
+Picture::Picture(QWidget *parent, const Pictures &pictures, const std::string &name)
+    : QLabel(parent), pictures_(pictures)
+{
+    setScaledContents(true);
+    if (!name.empty())
+        showPicture(name);
+}
+
+void Picture::showPicture(const std::string &name)
+{
+    name_ = name;
+    setPixmap(pictures_.get(name, qApp->devicePixelRatio()));
+}
+
+// ---- Options and check boxes ----
+
+OptionButton::OptionButton(QWidget *parent, const QString &caption) : QRadioButton(caption, parent)
+{
+    setAutoExclusive(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QSize OptionButton::sizeHint() const
+{
+    int indent = indicatorSpace(this, QStyle::PM_ExclusiveIndicatorWidth);
+    QFontMetrics fm(font());
+    return {indent + fm.horizontalAdvance(text()) + 2, qMax(fm.height() + 2, 17)};
+}
+
+int OptionButton::heightForWidth(int width) const
+{
+    int indent = indicatorSpace(this, QStyle::PM_ExclusiveIndicatorWidth);
+    return qMax(wrappedHeight(font(), text(), width - indent), 17);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    paintWrapped(this, QStyle::CE_RadioButton, QStyle::SE_RadioButtonIndicator,
+                 QStyle::SE_RadioButtonContents);
+}
+
+CheckBox::CheckBox(QWidget *parent, const QString &caption) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::clicked, this, &CheckBox::changedByUser);
+}
+
+void CheckBox::tick(bool ticked)
+{
+    setChecked(ticked);
+    emit changedByUser(ticked);
+}
+
+QSize CheckBox::sizeHint() const
+{
+    int indent = indicatorSpace(this, QStyle::PM_IndicatorWidth);
+    QFontMetrics fm(font());
+    return {indent + fm.horizontalAdvance(text()) + 2, qMax(fm.height() + 2, 17)};
+}
+
+int CheckBox::heightForWidth(int width) const
+{
+    int indent = indicatorSpace(this, QStyle::PM_IndicatorWidth);
+    return qMax(wrappedHeight(font(), text(), width - indent), 17);
+}
+
+void CheckBox::paintEvent(QPaintEvent *)
+{
+    paintWrapped(this, QStyle::CE_CheckBox, QStyle::SE_CheckBoxIndicator,
+                 QStyle::SE_CheckBoxContents);
+}
+
+void OptionGroup::add(OptionButton *button)
+{
+    int index = static_cast<int>(buttons_.size());
+    buttons_.push_back(button);
+    connect(button, &QAbstractButton::clicked, this, [this, index] { select(index); });
+}
+
+int OptionGroup::selected() const
+{
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void OptionGroup::select(int index)
+{
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setChecked(static_cast<int>(i) == index);
+    emit chosen(index);
+}
+
+void OptionGroup::clear()
+{
+    for (OptionButton *button : buttons_)
+        button->setChecked(false);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, bool wrap)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+int wrappedHeight(const QFont &font, const QString &text, int width)
+{
+    QFontMetrics fm(font);
+    return fm.boundingRect(QRect(0, 0, qMax(width, 1), 100000), Qt::TextWordWrap, text).height();
+}
+
+} // namespace tavro

@@ -1,0 +1,207 @@
+#pragma once
+// Controls on Qt with the behaviour the pages rely on:
+// - a box's maximum length limits typing and pasting only, never a text set from
+//   the record, so a long title carried over from another page survives;
+// - every way text can enter a box (typing, pasting, dropping, composing) passes the
+//   same filter, and a refused paste is refused whole with the message typing gives;
+// - a box takes only what a work file can store;
+// - selecting an option or ticking a box from code runs the same handler as a click;
+// - captions wrap, and user text is plain text, never markup or an access key.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+class Desktop;
+class Pictures;
+
+// What a box accepts, and what it says when it refuses a character.
+struct Accept {
+    enum Kind { Text, Digits, ProfileName } kind = Text;
+    // Further characters the box refuses, with the message that says so.
+    QString refused;
+    QString refusedMessage;
+
+    // The message for a refused character, or an empty text when it is accepted.
+    QString check(QChar c) const;
+};
+
+inline const QString kOnlyNumerals = "You may only enter numerals.";
+inline const QString kOnlyLettersAndNumerals = "You may only enter letters A-Z and numerals 0-9.";
+
+// Gives a control its name and the words a screen reader says for it.
+void name(QWidget *control, const QString &objectName, const QString &words);
+
+// Filters an insertion; shared by both kinds of box. Returns what may be inserted
+// (possibly shortened to the room left), or nothing after a refusal message.
+class InsertFilter {
+public:
+    InsertFilter(Desktop &desktop, int limit) : desktop_(desktop), limit_(limit) {}
+    Accept accept;
+    int limit() const { return limit_; }
+    // `used` is the length the box keeps outside the replaced selection.
+    std::optional<QString> admit(QString text, int used, bool multiLine) const;
+    // Drops what a box may not hold from a text loaded from outside (a profile).
+    QString clean(const QString &text, bool multiLine) const;
+
+private:
+    Desktop &desktop_;
+    int limit_;
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget *parent, Desktop &desktop, int limit);
+    InsertFilter &filter() { return filter_; }
+
+    void setValue(const std::string &text);
+    std::string value() const;
+    // Puts in a text from outside the record (a profile), dropping what the box refuses.
+    void takeText(const QString &text);
+
+signals:
+    void focused();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool insertFiltered(const QString &text);
+    InsertFilter filter_;
+};
+
+// A multi-line box. Its limit counts a line break as two characters, and it stores
+// line breaks as CR LF. Tab leaves the box.
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TextArea(QWidget *parent, Desktop &desktop, int limit);
+    InsertFilter &filter() { return filter_; }
+
+    void setValue(const std::string &text);
+    std::string value() const;
+    void takeText(const QString &text);
+    // Length as the record counts it: a line break is two characters.
+    int storedLength() const;
+
+signals:
+    void focused();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool insertFiltered(const QString &text);
+    InsertFilter filter_;
+};
+
+// A picture used as a button: its up picture, and its pressed picture while a
+// mouse button is down on it. It takes no keyboard focus.
+class ImageButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    ImageButton(QWidget *parent, const Pictures &pictures, std::string upPicture,
+                std::string downPicture);
+    QSize sizeHint() const override;
+    std::string pictureShown() const { return isDown() ? down_ : up_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const Pictures &pictures_;
+    std::string up_, down_;
+};
+
+// A picture that is no button (the header strip's boxes and marks).
+class Picture : public QLabel {
+public:
+    Picture(QWidget *parent, const Pictures &pictures, const std::string &name = {});
+    void showPicture(const std::string &name);
+    const std::string &pictureName() const { return name_; }
+
+private:
+    const Pictures &pictures_;
+    std::string name_;
+};
+
+// An option button whose caption wraps. A click on a selected option keeps it selected.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget *parent, const QString &caption);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void nextCheckState() override { setChecked(true); }
+};
+
+// A check box whose caption wraps.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget *parent, const QString &caption);
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // Ticks or clears the box and runs the click handler, as a click would.
+    void tick(bool ticked);
+
+signals:
+    // A user's click or tick(): the one place a page reacts to the box.
+    void changedByUser(bool ticked);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+// A set of options of which at most one is selected; none may be, and the set can
+// be cleared again. Selecting from code runs the same handler as a click.
+class OptionGroup : public QObject {
+    Q_OBJECT
+public:
+    explicit OptionGroup(QObject *parent = nullptr) : QObject(parent) {}
+    void add(OptionButton *button);
+    const std::vector<OptionButton *> &buttons() const { return buttons_; }
+    // The index of the selected option, or -1.
+    int selected() const;
+    void select(int index);
+    void clear();
+
+signals:
+    void chosen(int index);
+
+private:
+    std::vector<OptionButton *> buttons_;
+};
+
+// A label for design captions and user text alike: always plain text.
+QLabel *makeLabel(QWidget *parent, const QString &text, bool wrap = false);
+
+// The height a text needs in a width, for captions that wrap.
+int wrappedHeight(const QFont &font, const QString &text, int width);
+
+} // namespace tavro

@@ -1,0 +1,57 @@
+#include "screen_desktop.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "message_window.h"
+#include "platform/platform.h"
+
+namespace tavro {
+
+void ScreenDesktop::showMessage(const std::string &text)
+{
+    QString message = QString::fromStdString(text);
+    if (message.length() > MessageWindow::kLongest || !pictures_) {
+        systemMessage(text);
+        return;
+    }
+    MessageWindow window(QApplication::activeWindow(), *pictures_, message);
+    window.exec();
+}
+
+void ScreenDesktop::systemMessage(const std::string &text)
+{
+    platform::systemMessage(QApplication::activeWindow(), text);
+}
+
+Answer ScreenDesktop::ask(const std::string &question)
+{
+    return platform::askYesNoCancel(QApplication::activeWindow(), question);
+}
+
+std::optional<std::string> ScreenDesktop::chooseFileToSave(const FileFilter &filter,
+                                                           const std::string &folder)
+{
+    return platform::chooseFile(QApplication::activeWindow(), true, filter, folder);
+}
+
+std::optional<std::string> ScreenDesktop::chooseFileToOpen(const FileFilter &filter,
+                                                           const std::string &folder)
+{
+    return platform::chooseFile(QApplication::activeWindow(), false, filter, folder);
+}
+
+void ScreenDesktop::openWithShell(const std::string &path) { platform::openWithShell(path); }
+
+void ScreenDesktop::showHelp(const std::string &helpFile, const std::string &)
+{
+    // The desktop opens the help file itself; when it cannot, nothing happens.
+    if (QFileInfo::exists(QString::fromStdString(helpFile)))
+        platform::openWithShell(helpFile);
+}
+
+LocalTime ScreenDesktop::now() { return platform::now(); }
+
+void ScreenDesktop::wait(int milliseconds) { platform::sleepFor(milliseconds); }
+
+} // namespace tavro

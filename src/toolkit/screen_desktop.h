@@ -1,0 +1,31 @@
+#pragma once
+// The desktop of a real screen: the message window, the system's boxes, the file
+// dialogs, the desktop's "open" action, the clock and blocking waits.
+
+#include "core/desktop.h"
+
+namespace tavro {
+
+class Pictures;
+
+class ScreenDesktop : public Desktop {
+public:
+    void setPictures(const Pictures *pictures) { pictures_ = pictures; }
+
+    void showMessage(const std::string &text) override;
+    void systemMessage(const std::string &text) override;
+    Answer ask(const std::string &question) override;
+    std::optional<std::string> chooseFileToSave(const FileFilter &filter,
+                                                const std::string &folder) override;
+    std::optional<std::string> chooseFileToOpen(const FileFilter &filter,
+                                                const std::string &folder) override;
+    void openWithShell(const std::string &path) override;
+    void showHelp(const std::string &helpFile, const std::string &topic) override;
+    LocalTime now() override;
+    void wait(int milliseconds) override;
+
+private:
+    const Pictures *pictures_ = nullptr;
+};
+
+} // namespace tavro

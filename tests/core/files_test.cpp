@@ -1,0 +1,275 @@
+// The shared text file, saving, Save As and Open, against real and failing disks.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core/cp1252.h"
+#include "core/program.h"
+#include "core/work_file.h"
+#include "support/faulty_file_system.h"
+#include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
+
+namespace tavro {
+namespace {
+
+using test::FaultyFileSystem;
+using test::readBytes;
+using test::ScriptedDesktop;
+using test::TempFolder;
+using test::writeBytes;
+
+struct Fixture : ::testing::Test {
+    TempFolder folder;
+    FaultyFileSystem fs;
+    ScriptedDesktop desktop;
+    Program program{folder.path(), fs, desktop};
+
+    Fixture() { ::mkdir((folder / "savedwork").c_str(), 0755); }
+    std::string saved(const std::string &name) { return folder / ("savedwork/" + name); }
+};
+
+TEST_F(Fixture, ReadingGivesEveryLineEndedByCrLf)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"A", "A\r\n"}, {"A\r\n", "A\r\n"}, {"A\rB", "A\r\nB\r\n"}, {"A\nB", "A\nB\r\n"}, {"", ""},
+        {"Chlo\xEB", "Chlo\u00eb\r\n"},
+    };
+    for (const auto &[bytes, expected] : cases) {
+        writeBytes(folder / "f.txt", bytes);
+        program.file.setMode("read");
+        std::string text;
+        ASSERT_TRUE(program.file.openFile(folder / "f.txt"));
+        EXPECT_TRUE(program.file.readAll(text));
+        program.file.closeFile();
+        EXPECT_EQ(text, expected);
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(Fixture, OpeningAMissingFileSaysSoOnceAndReadsNothing)
+{
+    program.file.setMode("read");
+    EXPECT_FALSE(program.file.openFile(folder / "missing.tvc"));
+    std::string text;
+    EXPECT_FALSE(program.file.readAll(text));
+    program.file.closeFile();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].rfind("Error opening file: " + folder / "missing.tvc" + ". \r\n", 0), 0u);
+}
+
+TEST_F(Fixture, ModeReadIsExactlyRead)
+{
+    for (const char *mode : {"Read", "", "write"}) {
+        program.file.setMode(mode);
+        EXPECT_EQ(program.file.mode(), "write");
+    }
+    program.file.setMode("read");
+    EXPECT_EQ(program.file.mode(), "read");
+}
+
+TEST_F(Fixture, SaveAsksForANameThenWritesTheWorkAndNamesIt)
+{
+    program.work.work_type = 1;
+    program.work.title = "Harbour Lights";
+    desktop.files = {saved("harbour")}; // typed without extension: used as it is
+    EXPECT_TRUE(program.saveWork());
+    EXPECT_EQ(program.file.fileName, saved("harbour"));
+    EXPECT_EQ(program.workFileTitle(), "harbour");
+    EXPECT_EQ(program.windowCaption("Form TX - Tavrolune Copyright"), "harbour - Form TX - Tavrolune Copyright");
+    EXPECT_EQ(desktop.dialogFolders.back(), folder / "savedwork/");
+    EXPECT_TRUE(desktop.waits.empty());
+    std::string bytes = readBytes(saved("harbour"));
+    EXPECT_EQ(bytes.rfind("Harbour Lights\x9D", 0), 0u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "\x9D\r\n");
+
+    // A second save waits a second and writes the same file without a dialog.
+    program.work.title = "Harbour Lights II";
+    EXPECT_TRUE(program.saveWork());
+    EXPECT_EQ(desktop.waits, std::vector<int>{1000});
+    EXPECT_EQ(readBytes(saved("harbour")).rfind("Harbour Lights II\x9D", 0), 0u);
+}
+
+TEST_F(Fixture, ACancelledSaveWritesNothingAndKeepsTheWorkUnnamed)
+{
+    EXPECT_FALSE(program.saveWork());
+    EXPECT_EQ(program.file.fileName, "");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(Fixture, SaveAsWritesOnlyTheNewFile)
+{
+    program.work.title = "first";
+    desktop.files = {saved("a.tvc")};
+    ASSERT_TRUE(program.saveWork());
+    program.work.title = "second";
+
+    EXPECT_FALSE(program.saveWorkAs()); // cancelled: no file changes
+    EXPECT_EQ(readBytes(saved("a.tvc")).rfind("first\x9D", 0), 0u);
+    EXPECT_EQ(program.file.fileName, saved("a.tvc"));
+
+    desktop.files = {saved("b.tvc")};
+    EXPECT_TRUE(program.saveWorkAs());
+    EXPECT_EQ(readBytes(saved("a.tvc")).rfind("first\x9D", 0), 0u);
+    EXPECT_EQ(readBytes(saved("b.tvc")).rfind("second\x9D", 0), 0u);
+    EXPECT_EQ(program.file.fileName, saved("b.tvc"));
+    EXPECT_TRUE(desktop.waits.empty());
+}
+
+// Each way a save can fail leaves the last good file whole, keeps the work's name,
+// and says which file and why.
+TEST_F(Fixture, AFailedSaveNeverDestroysTheLastGoodFile)
+{
+    program.work.title = "good";
+    desktop.files = {saved("w.tvc")};
+    ASSERT_TRUE(program.saveWork());
+    const std::string good = readBytes(saved("w.tvc"));
+    program.work.title = "newer";
+
+    for (auto step : {FaultyFileSystem::Step::Create, FaultyFileSystem::Step::Write,
+                      FaultyFileSystem::Step::Sync, FaultyFileSystem::Step::Rename}) {
+        fs.failAt = step;
+        desktop.messages.clear();
+        EXPECT_FALSE(program.saveWork());
+        EXPECT_EQ(readBytes(saved("w.tvc")), good);
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0], "Error writing file: " + saved("w.tvc") +
+                                           ".  Reported by writeAll sub. \r\nDisk full");
+        // Nothing is left half-written beside it.
+        std::vector<std::string> names;
+        FileError e;
+        fs.real().listFiles(folder / "savedwork", names, e);
+        EXPECT_EQ(names, std::vector<std::string>{"w.tvc"});
+    }
+
+    // Save As to a new name that fails keeps the old name.
+    fs.failAt = FaultyFileSystem::Step::Write;
+    desktop.files = {saved("x.tvc")};
+    EXPECT_FALSE(program.saveWorkAs());
+    EXPECT_EQ(program.file.fileName, saved("w.tvc"));
+    EXPECT_FALSE(fs.exists(saved("x.tvc")));
+}
+
+TEST_F(Fixture, AKillBetweenWriteAndRenameLeavesTheOldFileWhole)
+{
+    program.work.title = "good";
+    desktop.files = {saved("w.tvc")};
+    ASSERT_TRUE(program.saveWork());
+    const std::string good = readBytes(saved("w.tvc"));
+    program.work.title = "newer";
+    fs.failAt = FaultyFileSystem::Step::Rename;
+    fs.kill = true;
+    EXPECT_THROW(program.saveWork(), test::Killed);
+    EXPECT_EQ(readBytes(saved("w.tvc")), good);
+}
+
+TEST_F(Fixture, SavingIntoAReadOnlyFolderSaysWhy)
+{
+    // Root writes anywhere, so there the refusal comes from the file layer.
+    if (::geteuid() == 0) {
+        fs.failAt = FaultyFileSystem::Step::Create;
+        fs.fault = {70, "Permission denied"};
+    }
+    ::chmod((folder / "savedwork").c_str(), 0555);
+    desktop.files = {saved("w.tvc")};
+    EXPECT_FALSE(program.saveWork());
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0], "Error writing file: " + saved("w.tvc") +
+                                       ".  Reported by writeAll sub. \r\nPermission denied");
+    EXPECT_EQ(program.file.fileName, "");
+}
+
+TEST_F(Fixture, ASaveThatCannotBuildTheTextSaysSoAndLogsIt)
+{
+    program.work.title = std::string("bad") + kFieldMark;
+    desktop.files = {saved("w.tvc")};
+    EXPECT_FALSE(program.saveWork());
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].rfind("Error writing file: " + saved("w.tvc"), 0), 0u);
+    EXPECT_FALSE(fs.exists(saved("w.tvc")));
+    std::string log = readBytes(folder / "tvcerrtrack.txt");
+    EXPECT_EQ(log.rfind("\r\nClass / form / module name: TX mod, makeBufferString()\r\nError Description: ", 0), 0u);
+    EXPECT_NE(log.find("Time -- Work Type: 12/29/2026 9:05:07 AM -- 0\r\n"), std::string::npos);
+}
+
+TEST_F(Fixture, OpenReplacesTheWorkOnlyWithAReadableWorkFile)
+{
+    program.work.work_type = 3;
+    program.work.title = "mine";
+    program.work.claimant1_spare = "kept from a file";
+    desktop.files = {saved("mine.tvc")};
+    ASSERT_TRUE(program.saveWork());
+
+    WorkRecord other;
+    other.clear();
+    other.work_type = 1;
+    other.title = "theirs";
+    writeBytes(saved("theirs.tvc"), cp1252::encode(makeBufferString(other)) + "\r\n");
+    writeBytes(saved("notes.tvc"), "shopping list\r\n");
+    writeBytes(saved("short.tvc"), cp1252::encode(makeBufferString(other)).substr(0, 60));
+
+    struct Case {
+        std::string path;
+        bool opens;
+        std::string message;
+    };
+    const Case cases[] = {
+        {saved("missing.tvc"), false, "Error opening file: " + saved("missing.tvc")},
+        {saved("notes.tvc"), false,
+         "Error reading file: " + saved("notes.tvc") + ".\r\nIt is not a Tavrolune Copyright work file."},
+        {saved("short.tvc"), false, "Error reading file: " + saved("short.tvc")},
+    };
+    for (const Case &c : cases) {
+        desktop.messages.clear();
+        EXPECT_FALSE(program.openWorkFile(c.path)) << c.path;
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].rfind(c.message, 0), 0u) << desktop.messages[0];
+        EXPECT_EQ(program.work.title, "mine");
+        EXPECT_EQ(program.file.fileName, saved("mine.tvc"));
+    }
+
+    desktop.messages.clear();
+    EXPECT_TRUE(program.openWorkFile(saved("theirs.tvc")));
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(program.work.title, "theirs");
+    EXPECT_EQ(program.work.work_type, 1);
+    EXPECT_EQ(program.file.fileName, saved("theirs.tvc"));
+    EXPECT_EQ(program.work.claimant1_spare, std::optional<std::string>(""));
+}
+
+TEST_F(Fixture, AShortWorkFileOpensAsFarAsItGoes)
+{
+    WorkRecord other;
+    other.clear();
+    other.work_type = 2;
+    other.title = "partial";
+    other.cert_addr_zip = "60601";
+    std::string text = makeBufferString(other);
+    std::size_t at = 0;
+    for (int i = 0; i <= 150; ++i)
+        at = text.find(kFieldMark, at) + kFieldMark.size();
+    writeBytes(saved("part.tvc"), cp1252::encode(text.substr(0, at)) + "\r\n");
+    EXPECT_TRUE(program.openWorkFile(saved("part.tvc")));
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(program.work.title, "partial");
+    EXPECT_EQ(program.work.work_type, 2);
+}
+
+TEST_F(Fixture, GarbageAndHugeFilesNeverCrashTheReader)
+{
+    std::string garbage;
+    unsigned seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1103515245 + 12345;
+        garbage += static_cast<char>(seed >> 16);
+    }
+    writeBytes(saved("garbage.tvc"), garbage);
+    EXPECT_FALSE(program.openWorkFile(saved("garbage.tvc")));
+
+    std::string huge(40 * 1024 * 1024, 'x');
+    writeBytes(saved("huge.tvc"), huge);
+    EXPECT_FALSE(program.openWorkFile(saved("huge.tvc")));
+}
+
+} // namespace
+} // namespace tavro

@@ -1,0 +1,63 @@
+#pragma once
+// A desktop for tests: it records every message, answers questions and file
+// dialogs from a script, keeps a fixed clock and never sleeps.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/desktop.h"
+
+namespace tavro::test {
+
+class ScriptedDesktop : public Desktop {
+public:
+    std::vector<std::string> messages;       // message window and system box, in order
+    std::vector<std::string> questions;      // save questions asked
+    std::deque<Answer> answers;              // answers to give, in order
+    std::deque<std::optional<std::string>> files; // file dialog choices; nothing = cancel
+    std::vector<std::string> dialogFolders;  // the folders the dialogs started in
+    std::vector<std::string> opened;         // files handed to the desktop
+    std::vector<int> waits;
+    LocalTime clock{2026, 12, 29, 9, 5, 7};
+
+    void showMessage(const std::string &text) override { messages.push_back(text); }
+    void systemMessage(const std::string &text) override { messages.push_back(text); }
+    Answer ask(const std::string &question) override
+    {
+        questions.push_back(question);
+        if (answers.empty())
+            return Answer::Cancel;
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> chooseFileToSave(const FileFilter &, const std::string &folder) override
+    {
+        return nextFile(folder);
+    }
+    std::optional<std::string> chooseFileToOpen(const FileFilter &, const std::string &folder) override
+    {
+        return nextFile(folder);
+    }
+    void openWithShell(const std::string &path) override { opened.push_back(path); }
+    void showHelp(const std::string &file, const std::string &) override { opened.push_back(file); }
+    LocalTime now() override { return clock; }
+    void wait(int milliseconds) override { waits.push_back(milliseconds); }
+
+    std::string lastMessage() const { return messages.empty() ? std::string() : messages.back(); }
+
+private:
+    std::optional<std::string> nextFile(const std::string &folder)
+    {
+        dialogFolders.push_back(folder);
+        if (files.empty())
+            return std::nullopt;
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+} // namespace tavro::test
