@@ -6,8 +6,19 @@
 
 #include "toolkit/look.h"
 
+namespace {
+// The offscreen platform cannot raise windows and says so each time; that is noise here.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths"))
+        return;
+    qt_message_output(type, context, message);
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -170,7 +170,7 @@ frmCirculars::frmCirculars(Wizard &wizard) : Window(wizard, Page::frmCirculars)
     for (const PickerOption &o : pickerOptions) {
         auto *option = new OptionButton(body(), o.caption);
         name(option, QString("Option1(%1)").arg(o.index), o.caption);
-        int width = (o.left < 5000 ? 5000 : 9700) - o.left;
+        int width = (o.left < 5000 ? 6300 : 9800) - o.left;
         option->setGeometry(px(o.left), px(o.top), px(width), option->heightForWidth(px(width)));
         byIndex[o.index] = option;
     }

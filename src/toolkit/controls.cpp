@@ -166,7 +166,11 @@ TextBox::TextBox(QWidget *parent, Desktop &desktop, int limit)
 {
 }
 
-void TextBox::setValue(const std::string &text) { setText(QString::fromStdString(text)); }
+void TextBox::setValue(const std::string &text)
+{
+    setText(QString::fromStdString(text));
+    setCursorPosition(0); // a long text shows its beginning
+}
 std::string TextBox::value() const { return text().toStdString(); }
 void TextBox::takeText(const QString &text) { setText(filter_.clean(text, false)); }
 

@@ -1,0 +1,105 @@
+// The opening screen, the registration choice, the chooser and the circulars.
+
+#include "support/journey.h"
+
+namespace tavro {
+namespace {
+
+using Shell = test::Journey;
+
+TEST_F(Shell, FromTheOpeningScreenThroughTheChooserToTheFirstPage)
+{
+    open(Page::frmTavroluneOpen);
+    EXPECT_EQ(page(), Page::frmTavroluneOpen);
+    EXPECT_EQ(shown()->windowTitle(), "Tavrolune Copyright");
+    screenshot("opening-screen");
+    EXPECT_FALSE(enabled("mnuSave"));
+    EXPECT_FALSE(enabled("mnuCirc"));
+
+    work.title = "left over";
+    click("Command1");
+    EXPECT_EQ(page(), Page::frmWorkType);
+    EXPECT_EQ(work.title, "");
+    EXPECT_EQ(work.last_form, "frmWorkType");
+    EXPECT_EQ(shown()->windowTitle(), "Begin Copyright Registration - Tavrolune Copyright");
+    EXPECT_NE(text("txtInstruct").indexOf("1. If you know which form"), -1);
+    screenshot("registration-choice");
+
+    click("cmdFormType");
+    EXPECT_EQ(page(), Page::frmChooseForm);
+    EXPECT_EQ(work.choose_entry_page, "frmWorkType");
+    // Nothing chosen yet: Form CA is selected and its texts are shown.
+    EXPECT_TRUE(control<QAbstractButton>("worktype(11)")->isChecked());
+    EXPECT_EQ(text("txtInstruct"), "Corrections & Amplifications");
+    screenshot("form-chooser");
+
+    click("worktype(2)");
+    EXPECT_EQ(text("txtEx").left(25), "Registration of published");
+    click("cmdBack");
+    EXPECT_EQ(page(), Page::frmWorkType);
+    EXPECT_EQ(work.work_type, 3);
+
+    click("cmdFormType").click("worktype(0)").click("cmdNext");
+    EXPECT_EQ(work.work_type, 1);
+    EXPECT_EQ(work.tx_entry_page, "frmChooseForm");
+    // The group-of-contributions question comes with a later page family.
+    EXPECT_EQ(page(), Page::frmChooseForm);
+    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+}
+
+TEST_F(Shell, CancelAndBackReturnHome)
+{
+    open(Page::frmTavroluneOpen).click("Command1").click("cmdBack");
+    EXPECT_EQ(page(), Page::frmTavroluneOpen);
+    click("Command1").click("cmdFormType");
+    work.title = "typed";
+    click("cmdCancel");
+    EXPECT_EQ(page(), Page::frmTavroluneOpen);
+    EXPECT_EQ(work.title, "");
+    EXPECT_EQ(wizard.windows().size(), 1u);
+}
+
+TEST_F(Shell, TheCircularsPickerViewsTheChosenCircular)
+{
+    open(Page::frmTavroluneOpen).click("Command6");
+    EXPECT_EQ(page(), Page::frmCirculars);
+    screenshot("circulars-picker");
+    click("cmdNext");
+    EXPECT_TRUE(desktop.opened.empty()); // nothing chosen, nothing shown
+    click("Option1(3)").click("cmdNext");
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(test::readBytes(desktop.opened[0]),
+              test::readBytes(std::string(TAVROLUNE_RESOURCES) + "/documents/circular-56a.pdf"));
+    EXPECT_TRUE(control<QAbstractButton>("Option1(3)")->isChecked());
+    click("cmdCancel");
+    EXPECT_EQ(page(), Page::frmTavroluneOpen);
+
+    click("Command5");
+    ASSERT_EQ(desktop.opened.size(), 2u);
+    EXPECT_NE(desktop.opened[1], desktop.opened[0]);
+}
+
+TEST_F(Shell, EachFormsCircularsWindowOpensOnce)
+{
+    work.work_type = 3;
+    open(Page::Form1); // any page: Help > Circulars follows the work type
+    menu("mnuCirc");
+    Window *circulars = wizard.find(Page::frmCircSr);
+    ASSERT_TRUE(circulars);
+    EXPECT_EQ(circulars->windowTitle(), "SR Circulars - Tavrolune Copyright");
+    auto *instruction = circulars->findChild<QLabel *>("Label3");
+    EXPECT_EQ(instruction->text(),
+              "Available Library of Congress circulars for Form SR are listed below.  Click the circular name to view.");
+    EXPECT_TRUE(circulars->findChild<QLabel *>("Label5"));
+    EXPECT_FALSE(circulars->findChild<QLabel *>("Label6"));
+    circulars->grab().save(qgetenv("TAVROLUNE_SCREENSHOTS").isEmpty() ? "/dev/null"
+                               : qgetenv("TAVROLUNE_SCREENSHOTS") + "/circulars-sr.png", "PNG");
+    wizard.open(Page::frmCircSr);
+    int count = 0;
+    for (Window *w : wizard.windows())
+        count += w->page() == Page::frmCircSr;
+    EXPECT_EQ(count, 1);
+}
+
+} // namespace
+} // namespace tavro
