@@ -88,7 +88,7 @@ frmChooseForm::frmChooseForm(Wizard &wizard) : WizardPage(wizard, Page::frmChoos
     for (const Choice &c : choices) {
         auto *option = new OptionButton(body(), c.caption);
         name(option, QString("worktype(%1)").arg(c.index), QString(c.caption).trimmed());
-        option->setGeometry(twips(c.left, c.top, 2280, 495));
+        option->setGeometry(twips(c.left, c.top, 2100, 495));
         byIndex[c.index] = option;
     }
     for (OptionButton *option : byIndex)

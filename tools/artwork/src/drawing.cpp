@@ -549,6 +549,11 @@ QColor background(Kind kind)
     case Kind::SpaceMark:
     case Kind::StripPrinter:
     case Kind::StripCaption: return colour::strip;
+    // The About box and the circulars windows, where the bullets and arrows sit, are white.
+    case Kind::About:
+    case Kind::Bullet:
+    case Kind::Arrow:
+    case Kind::SmallArrow: return Qt::white;
     default: return colour::window;
     }
 }
