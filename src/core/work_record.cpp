@@ -139,6 +139,15 @@ void WorkRecord::clear()
                        &remind_claimants, &remind_renewal_claimants, &remind_re_addendum,
                        &remind_group_renewal, &remind_serials, &remind_group_photos})
         *flag = false;
+
+    clearListRecords();
+}
+
+void WorkRecord::clearListRecords()
+{
+#define LIST_FIELD(kind, name) name = {};
+#include "list_fields.def"
+#undef LIST_FIELD
 }
 
 void WorkRecord::takeSavedFields(const WorkRecord &other)

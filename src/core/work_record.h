@@ -56,6 +56,11 @@ struct WorkRecord {
          remind_claimants = false, remind_renewal_claimants = false, remind_re_addendum = false,
          remind_group_renewal = false, remind_serials = false, remind_group_photos = false;
 
+    // The current record of each packed list, its number and its came-back flag.
+#define LIST_FIELD(kind, name) WORK_FIELD_##kind name{};
+#include "list_fields.def"
+#undef LIST_FIELD
+
     // Kept across New until the program ends.
     std::string message_text;
     std::int16_t q_computer_answer = 0, q_online_answer = 0, q_media_answer = 0, q_music_answer = 0,
@@ -69,6 +74,8 @@ struct WorkRecord {
     void clear();
     // Empties the 28 page-name fields.
     void clearEntryPages();
+    // Resets every list's current record, its number and its came-back flag.
+    void clearListRecords();
     // Copies every saved field (the spares included) from another record.
     void takeSavedFields(const WorkRecord &other);
 };

@@ -1,0 +1,60 @@
+#pragma once
+// A packed list: any number of records of one kind in one text field of the work
+// record. Every field of a record is followed by the field mark (byte 159, the
+// letter Ÿ of the code page) and every record by the record mark (byte 158, ž).
+// Field 0 is the record's number, which always equals its position.
+//
+// One type serves every list; each list only names the current-record fields its
+// records carry, in order.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "work_record.h"
+
+namespace tavro {
+
+inline const std::string kListFieldMark = "\u0178";  // byte 159
+inline const std::string kListRecordMark = "\u017e"; // byte 158
+// What a box whose text goes into a list says when one of the two marks is typed.
+inline const std::string kListMarkRefused = "You may not enter \u017e or \u0178 in this box.";
+
+class PackedList {
+public:
+    using Column = std::variant<std::string WorkRecord::*, std::int16_t WorkRecord::*, bool WorkRecord::*>;
+
+    PackedList(std::string WorkRecord::*list, std::int16_t WorkRecord::*recordNumber,
+               std::vector<Column> columns)
+        : list_(list), recordNumber_(recordNumber), columns_(std::move(columns))
+    {
+    }
+
+    // The number of records: the number of record marks.
+    int count(const WorkRecord &work) const;
+    // Makes record n the current record; a record the list lacks reads as empty.
+    // Numbers below 1 read record 1. A damaged record reads its missing fields as
+    // empty, "False" or 0.
+    void load(WorkRecord &work, int n) const;
+    // Stores the current record as record n: replaces it, or appends it; a store
+    // past the end first appends empty records, so every number equals its
+    // position. Every other record keeps its exact bytes.
+    void store(WorkRecord &work, int n) const;
+    // Record n made of the current record, without its record mark.
+    std::string build(const WorkRecord &work, int n) const;
+    // Empties the current record's fields (not its number or came-back flag).
+    void clearFields(WorkRecord &work) const;
+
+private:
+    std::string WorkRecord::*list_;
+    std::int16_t WorkRecord::*recordNumber_;
+    std::vector<Column> columns_;
+};
+
+// Splits a text at every occurrence of a mark; the piece after the last mark is kept.
+std::vector<std::string> splitAt(const std::string &text, const std::string &mark);
+
+// The author list: one record per author of the basic forms and Form CON.
+const PackedList &authorList();
+
+} // namespace tavro
