@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/startup.h"
 #include "app/window_table.h"
@@ -19,6 +20,9 @@ int main(int argc, char *argv[])
     tavro::Program program(QCoreApplication::applicationDirPath().toStdString(), *fs, desktop);
     tavro::Pictures pictures(program.resources);
     desktop.setPictures(&pictures);
+    QIcon icon(QString::fromStdString(program.resources.artworkPath("icon.png")));
+    icon.addFile(QString::fromStdString(program.resources.artworkPath("icon@2x.png")));
+    app.setWindowIcon(icon);
     tavro::Wizard wizard(program, pictures, tavro::makeWindow);
     QObject::connect(&wizard, &tavro::Wizard::finished, &app, &QApplication::quit, Qt::QueuedConnection);
 

@@ -28,7 +28,6 @@ std::string linesWithCrLf(const std::string &text)
 bool TextFile::openFile(const std::string &path)
 {
     path_ = path;
-    bytes_.clear();
     FileError error;
     bool ok;
     if (writeMode_) {
@@ -41,8 +40,15 @@ bool TextFile::openFile(const std::string &path)
             ok = false;
             error = {kPathNotFound, "Path not found"};
         }
+    } else if (!fs_.exists(path)) {
+        ok = false;
+        error = fs_.isFolder(folderOf(path)) ? FileError{53, "File not found"}
+                                             : FileError{kPathNotFound, "Path not found"};
+    } else if (fs_.isFolder(path)) {
+        ok = false;
+        error = {75, "Path/File access error"};
     } else {
-        ok = fs_.readFile(path, bytes_, error);
+        ok = true;
     }
     isOpen_ = ok;
     if (!ok)
@@ -54,7 +60,15 @@ bool TextFile::readAll(std::string &text)
 {
     if (!isOpen_)
         return false;
-    text += linesWithCrLf(cp1252::decode(bytes_));
+    FileError error;
+    std::string bytes;
+    if (!fs_.readFile(path_, bytes, error)) {
+        desktop_.showMessage("Error reading file: " + path_ + ".  Reported by readAll sub. \r\n" +
+                             error.description);
+        isOpen_ = false;
+        return false;
+    }
+    text += linesWithCrLf(cp1252::decode(bytes));
     return true;
 }
 
@@ -83,7 +97,6 @@ bool TextFile::writeAll(const std::string &text)
 void TextFile::closeFile()
 {
     isOpen_ = false;
-    bytes_.clear();
 }
 
 } // namespace tavro

@@ -40,7 +40,6 @@ private:
     bool writeMode_ = false;
     bool isOpen_ = false;
     std::string path_;
-    std::string bytes_;
 };
 
 // Joins the lines of a file's text as the reader delivers them: a line ends at CR

@@ -58,6 +58,21 @@ TEST_F(Fixture, OpeningAMissingFileSaysSoOnceAndReadsNothing)
     EXPECT_EQ(desktop.messages[0].rfind("Error opening file: " + folder / "missing.tvc" + ". \r\n", 0), 0u);
 }
 
+TEST_F(Fixture, AReadThatFailsPartWaySaysSo)
+{
+    writeBytes(folder / "f.txt", "A");
+    program.file.setMode("read");
+    ASSERT_TRUE(program.file.openFile(folder / "f.txt"));
+    ::unlink((folder / "f.txt").c_str()); // gone between opening and reading
+    std::string text;
+    EXPECT_FALSE(program.file.readAll(text));
+    program.file.closeFile();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].rfind("Error reading file: " + folder / "f.txt" +
+                                            ".  Reported by readAll sub. \r\n", 0),
+              0u);
+}
+
 TEST_F(Fixture, ModeReadIsExactlyRead)
 {
     for (const char *mode : {"Read", "", "write"}) {

@@ -1,0 +1,62 @@
+// The file dialogs are Qt's own widget, so they behave the same on every desktop.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "support/temp_folder.h"
+
+namespace tavro {
+namespace {
+
+// Runs `act` on the file dialog once it is up.
+void whenDialogShows(std::function<void(QFileDialog *)> act)
+{
+    QTimer::singleShot(200, [act] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible()) {
+                act(dialog);
+                if (dialog->isVisible()) { // never leave a test waiting on a dialog
+                    ADD_FAILURE() << "the dialog stayed open";
+                    QMetaObject::invokeMethod(dialog, "reject");
+                }
+                return;
+            }
+        }
+        ADD_FAILURE() << "no file dialog shown";
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+}
+
+TEST(FileDialog, SaveOffersOneFilterInTheFolderAndAddsNoExtension)
+{
+    test::TempFolder folder;
+    whenDialogShows([&](QFileDialog *dialog) {
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Tavrolune Copyright (*.tvc)"});
+        EXPECT_EQ(dialog->directory().absolutePath(), QString::fromStdString(folder.path()));
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dialog->defaultSuffix(), "");
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_TRUE(name);
+        name->setText("harbour");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    auto chosen = platform::chooseFile(nullptr, true, {"Tavrolune Copyright (*.tvc)", "*.tvc"}, folder.path() + "/");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, folder / "harbour");
+}
+
+TEST(FileDialog, ACancelledDialogIsReported)
+{
+    whenDialogShows([](QFileDialog *dialog) { dialog->reject(); });
+    EXPECT_FALSE(platform::chooseFile(nullptr, false, {"Tavrolune Copyright (*.tvc)", "*.tvc"}, "/tmp/"));
+}
+
+} // namespace
+} // namespace tavro
