@@ -2,6 +2,7 @@
 
 #include "window_table.h"
 
+#include "pages/basic/publication_page.h"
 #include "pages/basic/title_tx_page.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
@@ -35,6 +36,7 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircMw:
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
+    case Page::Form2: return new Form2(wizard);
     default: return nullptr;
     }
 }

@@ -63,7 +63,7 @@ const Choice choices[] = {
      "Registration of pictorial, graphic or sculptural works in 2 or 3D."},
 };
 
-WizardPage::Options options()
+WizardPage::Options pageOptions()
 {
     WizardPage::Options o;
     o.headerStrip = false;
@@ -81,7 +81,7 @@ const Choice &choiceOf(int index)
 
 } // namespace
 
-frmChooseForm::frmChooseForm(Wizard &wizard) : WizardPage(wizard, Page::frmChooseForm, options())
+frmChooseForm::frmChooseForm(Wizard &wizard) : WizardPage(wizard, Page::frmChooseForm, pageOptions())
 {
     // Options are made in tab order; the group keeps them by index.
     std::vector<OptionButton *> byIndex(19);

@@ -17,7 +17,7 @@ const QString generalText =
     "2. If you are not sure which form you need, select the 'I don't know which form I need' "
     "button. " + dontKnowText;
 
-WizardPage::Options options()
+WizardPage::Options pageOptions()
 {
     WizardPage::Options o;
     o.headerStrip = false;
@@ -30,7 +30,7 @@ WizardPage::Options options()
 
 } // namespace
 
-frmWorkType::frmWorkType(Wizard &wizard) : WizardPage(wizard, Page::frmWorkType, options())
+frmWorkType::frmWorkType(Wizard &wizard) : WizardPage(wizard, Page::frmWorkType, pageOptions())
 {
     const int width = 3765, left = (9975 + 2415 - width) / 2;
     know_ = imageButton("cmdFormType", "knowbtn", "I know which form I need", [this] {

@@ -45,8 +45,10 @@ TEST_F(WorkJourney, TheTitlePageLoadsStoresAndMovesOn)
     EXPECT_EQ(work.ser_number, "12");
     EXPECT_EQ(work.collective_title, "Guide\r\nTo Classics");
     EXPECT_EQ(work.title_page_name, "Form1");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    EXPECT_EQ(page(), Page::Form2);
+    click("cmdBack");
     EXPECT_EQ(page(), Page::Form1);
+    EXPECT_EQ(text("ser_number"), "12");
 }
 
 TEST_F(WorkJourney, TheTitleBoxTakesTwoHundredCharactersTypedOrPasted)

@@ -53,7 +53,7 @@ const Help onPagesHelp{
     "Provide the page on which the contribution will appear in the Periodical or Serial.",
     "p. 20-25,  Page 10,  p.100-102 and 155"};
 
-WizardPage::Options options()
+WizardPage::Options pageOptions()
 {
     WizardPage::Options o;
     o.profiles.loadCaption = "&Load ";
@@ -62,7 +62,7 @@ WizardPage::Options options()
 
 } // namespace
 
-Form1::Form1(Wizard &wizard) : WizardPage(wizard, Page::Form1, options())
+Form1::Form1(Wizard &wizard) : WizardPage(wizard, Page::Form1, pageOptions())
 {
     auto title = textBox("title", work.title, 200).at(4560, 705, 4815, 285).help(titleHelp);
     label("lblTitle", "Title of Work", title).at(2760, 750, 1215, 255).bold();

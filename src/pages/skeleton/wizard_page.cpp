@@ -1,10 +1,14 @@
 #include "wizard_page.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMenuBar>
 #include <QTimer>
 
+#include "checks.h"
 #include "core/forms.h"
 #include "toolkit/look.h"
 #include "toolkit/pictures.h"
@@ -25,7 +29,7 @@ constexpr ExampleLayout exampleLayouts[] = {
     {30, 720, 1695, 495},   {0, 480, 1935, 240},
 };
 
-QString lines(QString text)
+QString withLineFeeds(QString text)
 {
     text.replace("\r\n", "\n");
     return text;
@@ -237,14 +241,19 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
 {
     for (const ExampleLayout &layout : exampleLayouts) {
         if (heading.length() >= layout.fromLength) {
-            txtEx->setGeometry(txtEx->x(), px(layout.exampleTop), txtEx->width(), px(layout.exampleHeight));
-            lblEx->setGeometry(lblEx->x(), lblEx->y(), lblEx->width(), px(layout.headingHeight));
+            // The heading grows when the font needs more room than the design gave it.
+            int headingHeight = qMax(px(layout.headingHeight),
+                                     wrappedHeight(lblEx->font(), heading, lblEx->width()) + 2);
+            int grown = headingHeight - px(layout.headingHeight);
+            txtEx->setGeometry(txtEx->x(), px(layout.exampleTop) + grown, txtEx->width(),
+                               px(layout.exampleHeight) - grown);
+            lblEx->setGeometry(lblEx->x(), lblEx->y(), lblEx->width(), headingHeight);
             break;
         }
     }
-    txtInstruct->setPlainText(lines(instruction));
+    txtInstruct->setPlainText(withLineFeeds(instruction));
     lblEx->setText(heading);
-    txtEx->setPlainText(lines(example));
+    txtEx->setPlainText(withLineFeeds(example));
 }
 
 // ---- Actions ----
@@ -270,6 +279,15 @@ bool WizardPage::runChecks()
     for (const Check &c : checks_) {
         if (c.when && !c.when())
             continue;
+        if (c.failure) {
+            CheckFailure failed = c.failure();
+            if (failed.message.isEmpty())
+                continue;
+            program.desktop.showMessage(failed.message.toStdString());
+            if (failed.focus)
+                failed.focus->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         if (!c.passes()) {
             program.desktop.showMessage(c.message.toStdString());
             if (c.focus)
@@ -282,9 +300,17 @@ bool WizardPage::runChecks()
 
 WizardPage::Check &WizardPage::check(std::function<bool()> passes, QWidget *focus, const QString &message)
 {
-    checks_.push_back({std::move(passes), focus, message, {}});
+    checks_.push_back({std::move(passes), focus, message, {}, {}});
     return checks_.back();
 }
+
+WizardPage::Check &WizardPage::check(std::function<CheckFailure()> firstFailure)
+{
+    checks_.push_back({{}, nullptr, {}, {}, std::move(firstFailure)});
+    return checks_.back();
+}
+
+int WizardPage::currentYear() const { return program.desktop.now().year; }
 
 void WizardPage::back()
 {
@@ -416,6 +442,160 @@ Field<QLabel> WizardPage::label(const char *labelName, const QString &text, QWid
         forControl->setAccessibleName(text);
     }
     return {l, this};
+}
+
+Field<TextBox> WizardPage::numberBox(const char *fieldName, std::int16_t &field, int digits, QWidget *parent,
+                                     std::function<QString()> shownForZero)
+{
+    auto *box = new TextBox(parent ? parent : body(), program.desktop, digits);
+    name(box, fieldName, fieldName);
+    box->filter().accept.kind = Accept::Digits;
+    fields_.push_back(box);
+    onLoad([box, &field, shownForZero] {
+        box->setText(field != 0 ? QString::number(field) : shownForZero ? shownForZero() : QString());
+    });
+    onStore([box, &field] { field = static_cast<std::int16_t>(numberIn(box)); });
+    return {box, this};
+}
+
+Field<TextBox> WizardPage::numberBox(const char *fieldName, std::int32_t &field, int digits, QWidget *parent)
+{
+    auto *box = new TextBox(parent ? parent : body(), program.desktop, digits);
+    name(box, fieldName, fieldName);
+    box->filter().accept.kind = Accept::Digits;
+    fields_.push_back(box);
+    onLoad([box, &field] { box->setText(field != 0 ? QString::number(field) : QString()); });
+    onStore([box, &field] { field = numberIn(box); });
+    return {box, this};
+}
+
+Field<CheckBox> WizardPage::checkBox(const char *boxName, bool &field, const QString &caption, QWidget *parent)
+{
+    auto *box = new CheckBox(parent ? parent : body(), caption);
+    name(box, boxName, caption);
+    fields_.push_back(box);
+    onLoad([box, &field] { box->tick(field); });
+    onStore([box, &field] { field = box->isChecked(); });
+    return {box, this};
+}
+
+OptionGroup *WizardPage::options(const char *groupName, const std::vector<QString> &captions, QWidget *parent)
+{
+    auto *group = new OptionGroup(this);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto *option = new OptionButton(parent ? parent : body(), captions[i]);
+        name(option, QString("%1(%2)").arg(groupName).arg(i), captions[i]);
+        group->add(option);
+        fields_.push_back(option);
+    }
+    return group;
+}
+
+OptionGroup *WizardPage::options(const char *groupName, std::int16_t &field, const std::vector<QString> &captions,
+                                 QWidget *parent)
+{
+    OptionGroup *group = options(groupName, captions, parent);
+    onLoad([group, &field] {
+        if (field >= 1 && field <= static_cast<int>(group->buttons().size()))
+            group->select(field - 1);
+        else
+            group->clear();
+    });
+    onStore([group, &field] { field = static_cast<std::int16_t>(group->selected() + 1); });
+    return group;
+}
+
+QWidget *WizardPage::lines(const std::vector<Line> &lineList, QWidget *parent)
+{
+    return lines(lineList, twips(2640, 600, 7095, 5100), parent);
+}
+
+QWidget *WizardPage::lines(const std::vector<Line> &lineList, QRect area, QWidget *parent)
+{
+    auto *holder = new QWidget(parent ? parent : body());
+    holder->setGeometry(area);
+    auto *grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    int row = 0;
+    for (const Line &line : lineList) {
+        if (!line.caption.isEmpty()) {
+            QLabel *caption = makeLabel(holder, line.caption, true);
+            caption->setFont(boldFont());
+            // The caption is named after, and speaks for, the first control it labels.
+            QWidget *first = line.controls.empty() ? nullptr : line.controls[0];
+            if (first && first->objectName().isEmpty())
+                if (auto *inner = first->findChild<TextBox *>())
+                    first = inner;
+            caption->setObjectName("caption_" + (first ? first->objectName() : QString::number(row)));
+            if (first) {
+                caption->setBuddy(first);
+                if (first->accessibleName() == first->objectName())
+                    first->setAccessibleName(line.caption);
+            }
+            grid->addWidget(caption, row, 0, Qt::AlignTop | Qt::AlignLeft);
+        }
+        auto *controls = new QHBoxLayout;
+        controls->setSpacing(8);
+        for (QWidget *control : line.controls) {
+            control->setParent(holder);
+            QList<TextBox *> boxes = control->findChildren<TextBox *>();
+            if (auto *box = qobject_cast<TextBox *>(control))
+                boxes = {box};
+            for (TextBox *box : boxes) {
+                // A box is as wide as its longest text, within the page.
+                int chars = qMin(box->filter().limit(), 48);
+                box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(chars, 'M')) * 3 / 4 + 12);
+            }
+            controls->addWidget(control, 0, Qt::AlignTop);
+        }
+        controls->addStretch(1);
+        int span = line.caption.isEmpty() ? 2 : 1;
+        grid->addLayout(controls, row, line.caption.isEmpty() ? 0 : 1, 1, span);
+        ++row;
+        if (!line.note.isEmpty()) {
+            QLabel *note = makeLabel(holder, line.note, true);
+            note->setFont(smallFont());
+            grid->addWidget(note, row++, line.caption.isEmpty() ? 0 : 1, 1, span);
+        }
+    }
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    return holder;
+}
+
+QFrame *WizardPage::group(const char *frameName, const std::vector<Line> &lineList)
+{
+    auto *f = new QFrame(body());
+    f->setObjectName(frameName);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    auto *layout = new QVBoxLayout(f);
+    layout->setContentsMargins(10, 8, 10, 8);
+    QWidget *inner = lines(lineList, QRect(), f);
+    layout->addWidget(inner);
+    return f;
+}
+
+QWidget *WizardPage::withHint(QWidget *control, const QString &hint)
+{
+    auto *holder = new QWidget(control->parentWidget());
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(control);
+    QLabel *label = makeLabel(holder, hint);
+    label->setFont(smallFont());
+    label->setObjectName("hint_" + control->objectName());
+    layout->addWidget(label);
+    return holder;
+}
+
+void WizardPage::enabledBy(CheckBox *box, QWidget *controls)
+{
+    controls->setEnabled(box->isChecked());
+    connect(box, &CheckBox::changedByUser, controls, &QWidget::setEnabled);
 }
 
 QFrame *WizardPage::frame(const char *frameName, int left, int top, int width, int height, QWidget *parent)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "checks.h"
 #include "menus.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
@@ -63,6 +64,13 @@ public:
     }
     Field bold(double points = 8.25) const;
     Field small() const;
+    // A box whose text goes into a packed list refuses the list's two marks.
+    Field listText() const
+    {
+        control_->filter().accept.refused = QString::fromUtf8("\u017e\u0178");
+        control_->filter().accept.refusedMessage = "You may not enter \u017e or \u0178 in this box.";
+        return *this;
+    }
 
 private:
     Control *control_;
@@ -126,6 +134,8 @@ protected:
     // The page's own start-up steps, after the fields are filled.
     virtual void loaded() {}
 
+    // A control of this page by name.
+    template <class T> T *field(const char *name) const { return body()->findChild<T *>(name); }
     // Opens a page and closes this one; stays, with a message, when that page is
     // not available.
     bool goTo(Page target);
@@ -138,6 +148,36 @@ protected:
     Field<TextArea> textArea(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
     Field<QLabel> label(const char *name, const QString &caption, QWidget *forControl = nullptr,
                         QWidget *parent = nullptr);
+    // A box for a whole number: digits only; a blank box stores 0, and 0 shows as a
+    // blank box unless `shownForZero` gives what to show instead.
+    Field<TextBox> numberBox(const char *name, std::int16_t &field, int digits, QWidget *parent = nullptr,
+                             std::function<QString()> shownForZero = {});
+    Field<TextBox> numberBox(const char *name, std::int32_t &field, int digits, QWidget *parent = nullptr);
+    // A check box bound to a flag; ticking it while loading runs `onChange` as a click does.
+    Field<CheckBox> checkBox(const char *name, bool &field, const QString &caption,
+                             QWidget *parent = nullptr);
+    // Option buttons named name(0), name(1), ...; bound to a number that holds the
+    // chosen index plus one (0 for none) unless a page binds them itself.
+    OptionGroup *options(const char *name, const std::vector<QString> &captions, QWidget *parent = nullptr);
+    OptionGroup *options(const char *name, std::int16_t &field, const std::vector<QString> &captions,
+                         QWidget *parent = nullptr);
+
+    // Lays out lines of caption and controls, top to bottom, in an area of the page
+    // (twips; by default the whole area right of the instruction panel). For pages
+    // whose design gives no places.
+    struct Line {
+        QString caption;
+        std::vector<QWidget *> controls;
+        QString note; // a small line under the controls
+    };
+    QWidget *lines(const std::vector<Line> &lines, QWidget *parent = nullptr);
+    QWidget *lines(const std::vector<Line> &lines, QRect twipsArea, QWidget *parent = nullptr);
+    // A group of lines in a plain frame, which a check box can enable.
+    QFrame *group(const char *name, const std::vector<Line> &lines);
+    // A control with a small hint under it ("mm", "dd", "yyyy").
+    QWidget *withHint(QWidget *control, const QString &hint);
+    // Enables a set of controls exactly while a check box is ticked.
+    void enabledBy(CheckBox *box, QWidget *controls);
     QFrame *frame(const char *name, int left, int top, int width, int height, QWidget *parent = nullptr);
     ImageButton *imageButton(const char *name, const char *pictures, const QString &words,
                              std::function<void()> action, QWidget *parent = nullptr);
@@ -149,6 +189,7 @@ protected:
         QWidget *focus;
         QString message;
         std::function<bool()> when;
+        std::function<CheckFailure()> failure; // a family of checks as one (dates)
         Check &onlyWhen(std::function<bool()> condition)
         {
             when = std::move(condition);
@@ -156,6 +197,9 @@ protected:
         }
     };
     Check &check(std::function<bool()> passes, QWidget *focus, const QString &message);
+    Check &check(std::function<CheckFailure()> firstFailure);
+    // The year of the system date, for defaults and the checks of years.
+    int currentYear() const;
     bool runChecks();
 
     // Extra steps of loading and storing, for what a plain binding cannot say.
@@ -170,6 +214,7 @@ private:
     friend class Field<TextBox>;
     friend class Field<TextArea>;
     friend class Field<QLabel>;
+    friend class Field<CheckBox>;
     void buildHeaderStrip();
     void applyStrip();
     void buildPanel();

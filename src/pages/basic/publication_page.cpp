@@ -1,0 +1,139 @@
+#include "publication_page.h"
+
+#include "core/forms.h"
+
+namespace tavro {
+
+namespace {
+
+const Help completedHelp{
+    "Year Work Completed",
+    "A work is \"created\" when it is fixed in a copy or phonorecord for the first time: written "
+    "down, recorded, stored in a computer or otherwise set in a lasting form. Give the year in "
+    "which the author completed the particular version for which registration is now being "
+    "sought, even if other versions exist or further changes are planned. This year must not be "
+    "later than the year of first publication.",
+    "1978, 1999"};
+
+const Help publishedHelp{
+    "Has this work been Published",
+    "If the work has been issued for public distribution or sale, tick this box and give the "
+    "complete date (month, day and year) and the nation where publication first took place. If "
+    "first publication took place at the same time in the United States and other countries, it "
+    "is sufficient to state \"U.S.A.\"",
+    "Yes"};
+
+const Help nationHelp{
+    "Nation Work Published in",
+    "Give the nation where publication first took place. If first publication took place at the "
+    "same time in the United States and other countries, it is sufficient to give 'U.S.A' as the "
+    "nation.",
+    "U.S.A."};
+
+const DateMessages publishedDate{
+    "You must enter a Published Date Month.",
+    "Published Date Month must be between months 1 and 12.",
+    "You must enter a Published Date Day.",
+    "Published Date Day must be between days 1 and 31.",
+    "You must enter a Published Date Year.",
+    "Published Date Year must not be greater than the current year of ",
+    "Published Date Year must not be less than the year 1800."};
+
+} // namespace
+
+Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
+{
+    LocalTime today = program.desktop.now();
+    auto completed = numberBox("year_completed", work.year_completed, 4, nullptr,
+                               [this] { return QString::number(currentYear()); })
+                         .help(completedHelp);
+    published_ = checkBox("Check1", work.published, "Has this Work Been Published?").help(publishedHelp);
+
+    date_.month = numberBox("published_month", work.published_month, 2)
+                      .help({"Month of Publication",
+                             "If the work has been issued for public distribution or sale, enter the "
+                             "Month of publication.",
+                             QString::number(today.month)});
+    date_.day = numberBox("published_day", work.published_day, 2)
+                    .help({"Day of Publication",
+                           "If the work has been issued for public distribution or sale, enter the Day "
+                           "of publication.",
+                           QString::number(today.day)});
+    date_.year = numberBox("published_year", work.published_year, 4)
+                     .help({"Year of Publication",
+                            "If the work has been issued for public distribution or sale, enter the Year "
+                            "of publication.\r\n\r\n- Please enter a four digit Year.",
+                            QString::number(today.year)});
+    nation_ = textBox("published_nation", work.published_nation, 38).help(nationHelp);
+
+    QString dateCaption = work.work_type == SE ? "Date of First Publication of this Particular Issue"
+                                               : "Date of First Publication of this Particular Work";
+    lines({{"Year Work Completed", {completed}},
+           {"", {published_}, "(Check for yes)"}},
+          twips(2640, 600, 7095, 1300));
+    publication_ = group("Frame1", {{dateCaption,
+                                     {withHint(date_.month, "mm"), withHint(date_.day, "dd"),
+                                      withHint(date_.year, "yyyy")}},
+                                    {"Nation Work Published In", {nation_}}});
+    publication_->setGeometry(twips(2640, 2100, 7095, 1800));
+
+    // The group follows the box; its boxes are filled by the tick rule, not bound.
+    connect(published_, &CheckBox::changedByUser, this, &Form2::publishedTicked);
+    onLoad([this] {
+        if (!published_->isChecked())
+            publishedTicked(false);
+    });
+    onStore([this] {
+        if (!published_->isChecked()) {
+            work.published_month = work.published_day = work.published_year = 0;
+            work.published_nation.clear();
+        }
+    });
+
+    check([this] { return !isBlank(field<TextBox>("year_completed")); },
+          field<TextBox>("year_completed"), "You must enter the Year Completed.");
+    check([this] {
+        auto *year = field<TextBox>("year_completed");
+        return CheckFailure{numberIn(year) > currentYear()
+                                ? QString("Year Completed cannot be greater than the current year of %1.")
+                                      .arg(currentYear())
+                                : QString(),
+                            year};
+    });
+    check([this] { return checkDate(date_, publishedDate, currentYear()); }).onlyWhen([this] {
+        return published_->isChecked();
+    });
+}
+
+void Form2::publishedTicked(bool ticked)
+{
+    publication_->setEnabled(ticked);
+    if (!ticked) {
+        for (QLineEdit *box : {date_.month, date_.day, date_.year, static_cast<QLineEdit *>(nation_)})
+            box->clear();
+        return;
+    }
+    LocalTime today = program.desktop.now();
+    bool stored = work.published_month || work.published_day || work.published_year;
+    date_.month->setText(QString::number(stored ? work.published_month : today.month));
+    date_.day->setText(QString::number(stored ? work.published_day : today.day));
+    date_.year->setText(QString::number(stored ? work.published_year : today.year));
+    nation_->setValue(work.published_nation);
+}
+
+Page Form2::backTarget()
+{
+    for (Page title : {Page::Form1, Page::frmWorkPa, Page::frmTitleSr, Page::frmTitleVa, Page::frmTitleSe})
+        if (work.title_page_name == pageName(title))
+            return title;
+    // A name no title page wrote: the title page of the form.
+    switch (work.work_type) {
+    case PA: return Page::frmWorkPa;
+    case SR: return Page::frmTitleSr;
+    case VA: return Page::frmTitleVa;
+    case SE: return Page::frmTitleSe;
+    default: return Page::Form1;
+    }
+}
+
+} // namespace tavro

@@ -1,0 +1,41 @@
+#pragma once
+// The checks that many pages share, as data: a page keeps its own messages and
+// order, the rule is written once.
+
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+
+namespace tavro {
+
+class Desktop;
+
+// A whole number in a box; a blank box is 0.
+int numberIn(const QLineEdit *box);
+bool isBlank(const QLineEdit *box);
+// The days of February in a year, by the Gregorian rule.
+int februaryDays(int year);
+
+// A date typed into three boxes.
+struct DateBoxes {
+    QLineEdit *month = nullptr, *day = nullptr, *year = nullptr;
+};
+
+// The messages of a date's checks; they run in this order: month given, month in
+// range, day given, day in range, year given, year not after this year, year not
+// before 1800, February's days, the thirty-day months.
+struct DateMessages {
+    QString noMonth, monthRange, noDay, dayRange, noYear;
+    QString yearAfterPrefix; // followed by the current year and "."
+    QString yearBefore;
+};
+
+// The first failing date check: its message and the box to put the focus in;
+// an empty message when the date passes.
+struct CheckFailure {
+    QString message;
+    QWidget *focus = nullptr;
+};
+CheckFailure checkDate(const DateBoxes &date, const DateMessages &messages, int currentYear);
+
+} // namespace tavro
