@@ -20,6 +20,9 @@ std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilt
 // Hands a file to the desktop ("xdg-open" here); the outcome is not used.
 void openWithShell(const std::string &path);
 
+// Fills the blank form an FDF file names and opens the filled form with the desktop.
+bool showFilledForm(const std::string &fdfPath, std::string &reason);
+
 LocalTime now();
 // Blocks the thread; no events are handled meanwhile.
 void sleepFor(int milliseconds);

@@ -43,6 +43,11 @@ std::optional<std::string> ScreenDesktop::chooseFileToOpen(const FileFilter &fil
 
 void ScreenDesktop::openWithShell(const std::string &path) { platform::openWithShell(path); }
 
+bool ScreenDesktop::showFilledForm(const std::string &fdfPath, std::string &reason)
+{
+    return platform::showFilledForm(fdfPath, reason);
+}
+
 void ScreenDesktop::showHelp(const std::string &helpFile, const std::string &)
 {
     // The desktop opens the help file itself; when it cannot, nothing happens.

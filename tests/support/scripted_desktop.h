@@ -42,6 +42,12 @@ public:
         return nextFile(folder);
     }
     void openWithShell(const std::string &path) override { opened.push_back(path); }
+    std::vector<std::string> filled; // FDF files handed over to be filled and shown
+    bool showFilledForm(const std::string &fdfPath, std::string &) override
+    {
+        filled.push_back(fdfPath);
+        return true;
+    }
     void showHelp(const std::string &file, const std::string &) override { opened.push_back(file); }
     LocalTime now() override { return clock; }
     void wait(int milliseconds) override { waits.push_back(milliseconds); }
