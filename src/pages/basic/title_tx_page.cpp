@@ -4,17 +4,6 @@ namespace tavro {
 
 namespace {
 
-const Help titleHelp{
-    "Title of Work",
-    "Every work submitted for copyright registration must be given a title to identify that "
-    "particular work. If the copies or phonorecords of the work bear a title or an identifying "
-    "phrase that could serve as a title, transcribe that wording completely and exactly on the "
-    "application. Indexing of the registration and future identification of the work will depend "
-    "on the information you give here.\r\n\r\n"
-    "If the title is longer than the field provided, type in as much of the title as will fit and "
-    "press the 'Continue Title of Work' button to enter additional title text.",
-    "Moby Dick"};
-
 const Help previousTitleHelp{
     "Previous or Alternative Titles",
     "Complete this space if there are any additional titles for the work under which someone "
@@ -62,12 +51,13 @@ WizardPage::Options pageOptions()
 
 } // namespace
 
-Form1::Form1(Wizard &wizard) : WizardPage(wizard, Page::Form1, pageOptions())
+Form1::Form1(Wizard &wizard) : TitlePage(wizard, Page::Form1, pageOptions())
 {
-    auto title = textBox("title", work.title, 200).at(4560, 705, 4815, 285).help(titleHelp);
+    auto title = textBox("title", work.title, 200)
+                     .at(4560, 705, 4815, 285)
+                     .help(titleHelp("Title of Work", "Moby Dick"));
     label("lblTitle", "Title of Work", title).at(2760, 750, 1215, 255).bold();
-    imageButton("cmdConTitle", "continttlbtn", "Continue Title of Work", [this] { continueTitle(); })
-        ->setGeometry(twips(2760, 990, 2070, 345));
+    continueTitleButton(2760, 990);
 
     auto previous = textBox("prev_title", work.prev_title, 130).at(4560, 1665, 4815, 285).help(previousTitleHelp);
     label("Label1", "Previous or Alternative Titles", previous).at(2760, 1620, 1455, 375).bold();
@@ -106,19 +96,6 @@ Form1::Form1(Wizard &wizard) : WizardPage(wizard, Page::Form1, pageOptions())
 Page Form1::backTarget()
 {
     return work.con2_caller_form.empty() ? Page::frmGrCpQ : Page::frmCon2;
-}
-
-Page Form1::nextTarget()
-{
-    work.title_page_name = "Form1";
-    return Page::Form2;
-}
-
-void Form1::continueTitle()
-{
-    store();
-    work.con2_caller_form = "Form1";
-    goTo(Page::frmCon2);
 }
 
 } // namespace tavro

@@ -412,24 +412,43 @@ void WizardPage::fileExit()
 
 // ---- Building ----
 
-Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
+Field<TextBox> WizardPage::textBox(const char *fieldName, int limit, QWidget *parent)
 {
     auto *box = new TextBox(parent ? parent : body(), program.desktop, limit);
     name(box, fieldName, fieldName);
     fields_.push_back(box);
-    onLoad([box, &field] { box->setValue(field); });
-    onStore([box, &field] { field = box->value(); });
     return {box, this};
 }
 
-Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
+Field<TextArea> WizardPage::textArea(const char *fieldName, int limit, QWidget *parent)
 {
     auto *box = new TextArea(parent ? parent : body(), program.desktop, limit);
     name(box, fieldName, fieldName);
     fields_.push_back(box);
-    onLoad([box, &field] { box->setValue(field); });
-    onStore([box, &field] { field = box->value(); });
     return {box, this};
+}
+
+Field<TextBox> WizardPage::numberBox(const char *fieldName, int digits, QWidget *parent)
+{
+    Field<TextBox> box = textBox(fieldName, digits, parent);
+    box->filter().accept.kind = Accept::Digits;
+    return box;
+}
+
+Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    Field<TextBox> box = textBox(fieldName, limit, parent);
+    onLoad([box = box.get(), &field] { box->setValue(field); });
+    onStore([box = box.get(), &field] { field = box->value(); });
+    return box;
+}
+
+Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    Field<TextArea> box = textArea(fieldName, limit, parent);
+    onLoad([box = box.get(), &field] { box->setValue(field); });
+    onStore([box = box.get(), &field] { field = box->value(); });
+    return box;
 }
 
 Field<QLabel> WizardPage::label(const char *labelName, const QString &text, QWidget *forControl,

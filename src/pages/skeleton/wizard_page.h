@@ -146,6 +146,11 @@ protected:
     // Building a page. Places are in twips, relative to the parent (the page by default).
     Field<TextBox> textBox(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
     Field<TextArea> textArea(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
+    // Boxes that no field is bound to, for pages whose loading and storing follow
+    // rules of their own (written in onLoad and onStore).
+    Field<TextBox> textBox(const char *name, int limit, QWidget *parent = nullptr);
+    Field<TextArea> textArea(const char *name, int limit, QWidget *parent = nullptr);
+    Field<TextBox> numberBox(const char *name, int digits, QWidget *parent = nullptr);
     Field<QLabel> label(const char *name, const QString &caption, QWidget *forControl = nullptr,
                         QWidget *parent = nullptr);
     // A box for a whole number: digits only; a blank box stores 0, and 0 shows as a
