@@ -3,6 +3,7 @@
 #include "window_table.h"
 
 #include "pages/basic/derivation_page.h"
+#include "pages/basic/group_question_page.h"
 #include "pages/basic/previous_registration_page.h"
 #include "pages/basic/publication_page.h"
 #include "pages/basic/title_pa_page.h"
@@ -43,6 +44,7 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::Form2: return new Form2(wizard);
     case Page::frmWorkPa: return new frmWorkPa(wizard);
     case Page::frmTitleSr: return new frmTitleSr(wizard);
+    case Page::frmGrCpQ: return new frmGrCpQ(wizard);
     case Page::Form3: return new Form3(wizard);
     case Page::frmTx4: return new frmTx4(wizard);
     default: return nullptr;

@@ -29,6 +29,8 @@ struct Help {
     QString heading;
     QString instruction;
     QString example;
+    // Lays the Examples box out as for a heading of this length (-1: the heading's own).
+    int layoutAs = -1;
 };
 
 // The header strip: the space of the official form that the page fills and the
@@ -96,7 +98,7 @@ public:
     WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
-                                    const QString &example);
+                                    const QString &example, int layoutAs = -1);
     void doEditProfiles() { profiles_->doEditProfiles(); }
     void doLoadProfiles() { profiles_->doLoadProfiles(); }
     void refreshProfileLists() override
