@@ -9,6 +9,7 @@
 #include "pages/basic/title_pa_page.h"
 #include "pages/basic/title_sr_page.h"
 #include "pages/basic/title_tx_page.h"
+#include "pages/basic/title_va_se_pages.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
 #include "shell/opening_screen.h"
@@ -45,6 +46,8 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmWorkPa: return new frmWorkPa(wizard);
     case Page::frmTitleSr: return new frmTitleSr(wizard);
     case Page::frmGrCpQ: return new frmGrCpQ(wizard);
+    case Page::frmTitleVa: return new frmTitleVa(wizard);
+    case Page::frmTitleSe: return new frmTitleSe(wizard);
     case Page::Form3: return new Form3(wizard);
     case Page::frmTx4: return new frmTx4(wizard);
     default: return nullptr;

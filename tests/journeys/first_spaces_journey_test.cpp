@@ -123,3 +123,37 @@ TEST_F(FirstSpaces, TheDerivationPageAsksTheKindOnlyForPaVaAndSe)
 
 } // namespace
 } // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST_F(FirstSpaces, TheVaAndSeTitlePagesStoreAndGoBackTheirOwnWays)
+{
+    start(4, Page::frmTitleVa);
+    screenshot("frmTitleVa");
+    type("title", "Room and View of the Sea").type("work_nature", "Oil painting").type("ser_on_pages", "2-25");
+    click("cmdNext");
+    EXPECT_EQ(work.work_nature, "Oil painting");
+    EXPECT_EQ(work.title_page_name, "frmTitleVa");
+    click("cmdBack");
+    EXPECT_EQ(page(), Page::frmTitleVa);
+    work.con2_caller_form = " "; // any text counts
+    click("cmdBack");
+    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+
+    work.se_entry_page = "frmChooseForm";
+    start(6, Page::frmTitleSe);
+    screenshot("frmTitleSe");
+    type("se_freq_pub", "Daily, Weekly").type("ser_number", "5x");
+    EXPECT_EQ(text("ser_number"), "5");
+    QTest::mouseClick(control<QLabel>("Label1"), Qt::LeftButton);
+    EXPECT_EQ(text("txtEx"), "Title of Work:\nMoby Dick\n\nPrevious Title:\nThe Whale");
+    click("cmdNext");
+    EXPECT_EQ(work.se_freq_pub, "Daily, Weekly");
+    EXPECT_EQ(page(), Page::Form2);
+    click("cmdBack").click("cmdBack");
+    EXPECT_EQ(page(), Page::frmChooseForm);
+}
+
+} // namespace
+} // namespace tavro

@@ -9,6 +9,11 @@ namespace tavro {
 // The instruction every basic form gives for its title box, under that box's heading.
 Help titleHelp(const QString &heading, const QString &example);
 
+// The help texts of the boxes of "Publication As a Contribution".
+struct ContributionHelp {
+    Help collective, volume, number, issueDate, onPages;
+};
+
 class TitlePage : public WizardPage {
     Q_OBJECT
 public:
@@ -16,7 +21,11 @@ public:
 
 protected:
     // The Continue Title of Work button, at its place in twips.
-    void continueTitleButton(int left, int top);
+    void continueTitleButton(int left, int top, const char *pictures = "continttlbtn",
+                             const QString &words = "Continue Title of Work");
+    // The frame "Publication As a Contribution": the collective work's title and the
+    // periodical's volume, number, issue date and pages.
+    void contributionFrame(const ContributionHelp &help, int collectiveLimit, int onPagesLimit);
     // Stores the page, records it as the continued title's caller and opens that page.
     void continueTitle();
     Page nextTarget() override;
