@@ -3,6 +3,7 @@
 #include "window_table.h"
 
 #include "pages/basic/derivation_page.h"
+#include "pages/basic/group_photos_question_page.h"
 #include "pages/basic/group_question_page.h"
 #include "pages/basic/previous_registration_page.h"
 #include "pages/basic/publication_page.h"
@@ -46,6 +47,7 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmWorkPa: return new frmWorkPa(wizard);
     case Page::frmTitleSr: return new frmTitleSr(wizard);
     case Page::frmGrCpQ: return new frmGrCpQ(wizard);
+    case Page::frmVaGroupPhoto: return new frmVaGroupPhoto(wizard);
     case Page::frmTitleVa: return new frmTitleVa(wizard);
     case Page::frmTitleSe: return new frmTitleSe(wizard);
     case Page::Form3: return new Form3(wizard);
