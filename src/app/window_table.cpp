@@ -4,6 +4,7 @@
 
 #include "pages/basic/publication_page.h"
 #include "pages/basic/title_tx_page.h"
+#include "pages/print/print_page.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
 #include "shell/opening_screen.h"
@@ -37,6 +38,10 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
     case Page::Form2: return new Form2(wizard);
+
+    // Printing.
+    case Page::frmPrint: return new frmPrint(wizard);
+
     default: return nullptr;
     }
 }
