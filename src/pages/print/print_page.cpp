@@ -123,8 +123,8 @@ frmPrint::frmPrint(Wizard &wizard) : WizardPage(wizard, Page::frmPrint, printOpt
                      .at(3240, 1440, 5895, 615);
     intro->setWordWrap(true);
 
-    auto circs = label("lblCircs", "").at(3000, 2160, 5340, 255);
-    auto link = label("lblCircsLink", "").at(8400, 2160, 960, 255);
+    auto circs = label("lblCircs", "").at(3000, 2160, 5340, 330);
+    auto link = label("lblCircsLink", "").at(8340, 2160, 1400, 330);
     if (hasCirculars(work.work_type)) {
         circs->setText("To check deposit requirements,view appropriate Copyright Office cirulars by ");
         link->setText("<a href=\"circulars\" style=\"color:#000080\">clicking here.</a>");
