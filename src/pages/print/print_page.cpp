@@ -123,8 +123,8 @@ frmPrint::frmPrint(Wizard &wizard) : WizardPage(wizard, Page::frmPrint, printOpt
                      .at(3240, 1440, 5895, 615);
     intro->setWordWrap(true);
 
-    auto circs = label("lblCircs", "").at(3000, 2160, 5340, 330);
-    auto link = label("lblCircsLink", "").at(8340, 2160, 1400, 330);
+    auto circs = label("lblCircs", "").at(3000, 2160, 5340, 400);
+    auto link = label("lblCircsLink", "").at(8340, 2160, 1400, 400);
     if (hasCirculars(work.work_type)) {
         circs->setText("To check deposit requirements,view appropriate Copyright Office cirulars by ");
         link->setText("<a href=\"circulars\" style=\"color:#000080\">clicking here.</a>");
@@ -142,7 +142,7 @@ frmPrint::frmPrint(Wizard &wizard) : WizardPage(wizard, Page::frmPrint, printOpt
         ImageButton *icon = new ImageButton(body(), wizard.pictures, number + ".gif", number + ".gif");
         icon->setObjectName(QString("Image%1").arg(2 * k - 1));
         icon->setAccessibleName(QString("Print sheet %1").arg(k));
-        icon->setGeometry(twips(left, top, 555, 360));
+        icon->setGeometry(twips(left, top, 480, 360)); // clear of the name picture beside it
         connect(icon, &QAbstractButton::clicked, this, print);
         icons_.push_back(icon);
         names_.push_back(nullptr);
