@@ -6,7 +6,7 @@
 #include "core/forms.h"
 #include "core/packed_list.h"
 #include "fdf.h"
-#include "lists.h"
+#include "core/lists.h"
 #include "writers.h"
 
 namespace tavro::output {

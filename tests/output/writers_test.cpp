@@ -6,7 +6,7 @@
 #include "core/forms.h"
 #include "core/packed_list.h"
 #include "output/fdf.h"
-#include "output/lists.h"
+#include "core/lists.h"
 #include "output/plan.h"
 #include "output/print_buttons.h"
 #include "output/writers.h"

@@ -143,6 +143,11 @@ protected:
     bool goTo(Page target);
     // Stores every field into the work record.
     void store();
+    // Why the page is being stored, for pages that store differently on each way out.
+    enum class Leaving { Back, Next, Print, Save };
+    Leaving leaving() const { return leaving_; }
+    // Makes a numbered box of the header strip react to a click.
+    void whenStripBoxClicked(int box, std::function<void()> action);
     void updateCaption();
 
     // Building a page. Places are in twips, relative to the parent (the page by default).
@@ -232,6 +237,7 @@ private:
     void focusFirstField();
 
     Options options_;
+    Leaving leaving_ = Leaving::Save;
     ProfilesMenu *profiles_ = nullptr;
     QFrame *strip_ = nullptr;
     std::vector<QWidget *> fields_;

@@ -1,10 +1,10 @@
 #pragma once
-// The packed lists the sheets read, each naming the current-record fields its
+// The packed lists of the work record besides the authors, each naming the current-record fields its
 // records carry, in order.
 
 #include "core/packed_list.h"
 
-namespace tavro::output {
+namespace tavro {
 
 const PackedList &contributionList();
 const PackedList &photoList();
@@ -15,4 +15,4 @@ const PackedList &gattTitleList();
 const PackedList &mwOwnerList();
 const PackedList &serialList();
 
-} // namespace tavro::output
+} // namespace tavro

@@ -1,6 +1,6 @@
 #include "lists.h"
 
-namespace tavro::output {
+namespace tavro {
 
 using W = WorkRecord;
 
@@ -78,4 +78,4 @@ const PackedList &serialList()
     return list;
 }
 
-} // namespace tavro::output
+} // namespace tavro
