@@ -11,6 +11,7 @@
 #include "pages/basic/title_sr_page.h"
 #include "pages/basic/title_tx_page.h"
 #include "pages/basic/title_va_se_pages.h"
+#include "pages/people/count_page.h"
 #include "pages/print/print_page.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
@@ -52,6 +53,7 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmTitleVa: return new frmTitleVa(wizard);
     case Page::frmTitleSe: return new frmTitleSe(wizard);
     case Page::Form3: return new Form3(wizard);
+    case Page::frmAuthorNum: return new frmAuthorNum(wizard);
     case Page::frmTx4: return new frmTx4(wizard);
 
     // Printing.
