@@ -9,8 +9,14 @@
 #include "forms/restored/gatt_title_page.h"
 #include "forms/restored/gattcon_pages.h"
 #include "forms/restored/gattgrp_pages.h"
+#include "pages/basic/derivation_page.h"
+#include "pages/basic/group_question_page.h"
+#include "pages/basic/previous_registration_page.h"
 #include "pages/basic/publication_page.h"
+#include "pages/basic/title_pa_page.h"
+#include "pages/basic/title_sr_page.h"
 #include "pages/basic/title_tx_page.h"
+#include "pages/basic/title_va_se_pages.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
 #include "shell/opening_screen.h"
@@ -59,6 +65,13 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmGattCon4: return new GattContinuedPage(wizard, page);
     case Page::frmGattGrpTitle: return new GattGrpTitlePage(wizard);
     case Page::frmGattGrp1: return new GattGrpDescriptionPage(wizard);
+    case Page::frmWorkPa: return new frmWorkPa(wizard);
+    case Page::frmTitleSr: return new frmTitleSr(wizard);
+    case Page::frmGrCpQ: return new frmGrCpQ(wizard);
+    case Page::frmTitleVa: return new frmTitleVa(wizard);
+    case Page::frmTitleSe: return new frmTitleSe(wizard);
+    case Page::Form3: return new Form3(wizard);
+    case Page::frmTx4: return new frmTx4(wizard);
     default: return nullptr;
     }
 }

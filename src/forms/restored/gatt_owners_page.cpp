@@ -266,7 +266,7 @@ GattCertificationPage::GattCertificationPage(Wizard &wizard)
     label("Label1", "I, the undersigned, hereby certify that I am the").at(2760, 720, 6855, 255).bold();
     as_ = options("cert", {"Author", "Owner of U.S. copyright", "Agent of"});
     for (int i = 0; i < 3; ++i)
-        as_->buttons()[i]->setGeometry(twips(3000, 1080 + i * 360, 3000, 285));
+        as_->buttons()[i]->setGeometry(twips(3000, 1080 + i * 360, i == 2 ? 1080 : 3000, 285));
     agent_ = textBox("cert_name", work.cert_name, 36).at(4200, 1800, 4200, 285).help(certifyHelp);
     label("Label6",
           "of the work identified in this application and that the statements made by me in this application "
