@@ -279,6 +279,12 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
 
 bool WizardPage::goTo(Page target)
 {
+    // A list page that names itself steps within itself: it fills itself again
+    // for the record it moved to.
+    if (target == page()) {
+        opened();
+        return true;
+    }
     if (!wizard.open(target)) {
         program.desktop.showMessage(kNotAvailable.toStdString());
         return false;
