@@ -44,21 +44,6 @@ const PackedList &groupRenewalList()
     return list;
 }
 
-const PackedList &gattAuthorList()
-{
-    static const PackedList list(&W::gatt_author_list, &W::gatt_author_rec_num,
-                                 {&W::gatt_author_name, &W::gatt_dead_date_year,
-                                  &W::gatt_author_nationality, &W::gatt_author_domicile});
-    return list;
-}
-
-const PackedList &gattTitleList()
-{
-    static const PackedList list(&W::gatt_title_list, &W::gatt_title_rec_num,
-                                 {&W::gattgrptitle_title, &W::gattgrptitle_translation});
-    return list;
-}
-
 const PackedList &mwOwnerList()
 {
     static const PackedList list(&W::mw_owner_list, &W::mw_owner_rec_num,

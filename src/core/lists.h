@@ -3,6 +3,7 @@
 // records carry, in order.
 
 #include "core/packed_list.h"
+#include "core/restored_lists.h"
 
 namespace tavro {
 
@@ -10,8 +11,6 @@ const PackedList &contributionList();
 const PackedList &photoList();
 const PackedList &reclaimantList();
 const PackedList &groupRenewalList();
-const PackedList &gattAuthorList();
-const PackedList &gattTitleList();
 const PackedList &mwOwnerList();
 const PackedList &serialList();
 

@@ -280,9 +280,9 @@ TEST_F(Restored, GattConAloneVisitsOnlyTheChosenSpacesInOrder)
                 continue; // the list page belongs to the same box
             ++box;
         }
-        // After the last space comes the print page, which is another's to build.
-        EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
-        EXPECT_EQ(page(), c.forward.back());
+        // After the last space comes the print page; from there, retrace the route.
+        EXPECT_EQ(page(), Page::frmPrint);
+        click("cmdBack");
         // Back retraces the route to the spaces page.
         for (auto it = c.forward.rbegin(); it != c.forward.rend(); ++it) {
             ASSERT_EQ(page(), *it);
