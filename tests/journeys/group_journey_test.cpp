@@ -29,8 +29,9 @@ struct Groups : test::Journey {
     {
         click("cmdNext");
         EXPECT_EQ(desktop.lastMessage(), message);
-        if (focus)
+        if (focus) {
             EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(focus)) << message;
+        }
     }
     void photograph(int n)
     {

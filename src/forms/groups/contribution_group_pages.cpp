@@ -43,14 +43,6 @@ const Help pagesHelp{"Pages", "Give the pages on which the contribution appeared
 const Help nationHelp{"Nation of First Publication", "Give the nation where the issue was first published.",
                       "U.S.A."};
 
-const DateMessages publishedDate{
-    "You must enter a Published Date Month.",
-    "Published Date Month must be between months 1 and 12.",
-    "You must enter a Published Date Day.",
-    "Published Date Day must be between days 1 and 31.",
-    "You must enter a Published Date Year.",
-    "Published Date Year must not be greater than the current year of ",
-    "Published Date Year must not be less than the year 1800."};
 
 WizardPage::Options namesOptions(std::function<void(const Profile &)> copy)
 {
@@ -127,7 +119,7 @@ frmGrCpInfo::frmGrCpInfo(Wizard &wizard)
     check([contribution] { return !isBlank(contribution); }, contribution,
           "You must enter the Title of the Contribution.");
     check([periodical] { return !isBlank(periodical); }, periodical, "You must enter the Title of the Periodical.");
-    check([this, date] { return checkDate(date, publishedDate, currentYear()); });
+    check([this, date] { return checkDate(date, kPublishedDate, currentYear()); });
 }
 
 Strip frmGrCpInfo::strip() const

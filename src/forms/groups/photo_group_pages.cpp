@@ -38,14 +38,6 @@ const Help descriptionHelp{
     "in which it was first published.",
     "Harbour at sunrise, colour"};
 
-const DateMessages publishedDate{
-    "You must enter a Published Date Month.",
-    "Published Date Month must be between months 1 and 12.",
-    "You must enter a Published Date Day.",
-    "Published Date Day must be between days 1 and 31.",
-    "You must enter a Published Date Year.",
-    "Published Date Year must not be greater than the current year of ",
-    "Published Date Year must not be less than the year 1800."};
 
 WizardPage::Options namesOptions(std::function<void(const Profile &)> copy)
 {
@@ -103,7 +95,7 @@ frmGrPphInfo::frmGrPphInfo(Wizard &wizard) : ListStepPage(wizard, Page::frmGrPph
     storesRecord();
 
     check([title] { return !isBlank(title); }, title, "You must enter the Title of the Photograph.");
-    check([this, date] { return checkDate(date, publishedDate, currentYear()); });
+    check([this, date] { return checkDate(date, kPublishedDate, currentYear()); });
 }
 
 Strip frmGrPphInfo::strip() const

@@ -36,14 +36,6 @@ const Help nationHelp{
     "at the same time in the United States and other countries, it is sufficient to give 'U.S.A.'.",
     "U.S.A."};
 
-const DateMessages publishedDate{
-    "You must enter a Published Date Month.",
-    "Published Date Month must be between months 1 and 12.",
-    "You must enter a Published Date Day.",
-    "Published Date Day must be between days 1 and 31.",
-    "You must enter a Published Date Year.",
-    "Published Date Year must not be greater than the current year of ",
-    "Published Date Year must not be less than the year 1800."};
 
 } // namespace
 
@@ -102,7 +94,7 @@ frmGVaPublication::frmGVaPublication(Wizard &wizard) : WizardPage(wizard, Page::
     });
     check([this] { return publishedOn_->selected() >= 0; }, publishedOn_->buttons()[0],
           "You must choose how the photographs were published.");
-    check([this] { return checkDate(date_, publishedDate, currentYear()); }).onlyWhen([this] {
+    check([this] { return checkDate(date_, kPublishedDate, currentYear()); }).onlyWhen([this] {
         return publishedOn_->selected() == 0;
     });
     check([this] { return !isBlank(rangeFrom_); }, rangeFrom_, "You must enter the first date of publication.")

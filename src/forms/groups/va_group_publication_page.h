@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/skeleton/wizard_page.h"
+#include "pages/skeleton/list_step_page.h"
 
 namespace tavro {
 

@@ -59,14 +59,6 @@ const Help firstDateHelp{"First Issue", "Enter the Month, Day and Year of the fi
 const Help lastDateHelp{"Last Issue", "Enter the Month, Day and Year of the last issue in the group.",
                         "3/31/2026"};
 
-const DateMessages publishedDate{
-    "You must enter a Published Date Month.",
-    "Published Date Month must be between months 1 and 12.",
-    "You must enter a Published Date Day.",
-    "Published Date Day must be between days 1 and 31.",
-    "You must enter a Published Date Year.",
-    "Published Date Year must not be greater than the current year of ",
-    "Published Date Year must not be less than the year 1800."};
 
 DateMessages issueDate(const QString &which)
 {
@@ -148,7 +140,7 @@ frmSeGroupInfo::frmSeGroupInfo(Wizard &wizard)
            {"Date of Publication", {withHint(date.month, "mm"), withHint(date.day, "dd"), withHint(date.year, "yyyy")}}},
           twips(2640, 1000, 7095, 3000));
     storesRecord();
-    check([this, date] { return checkDate(date, publishedDate, currentYear()); });
+    check([this, date] { return checkDate(date, kPublishedDate, currentYear()); });
 }
 
 frmSeGroup1::frmSeGroup1(Wizard &wizard)
