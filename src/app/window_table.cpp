@@ -9,6 +9,12 @@
 #include "forms/restored/gatt_title_page.h"
 #include "forms/restored/gattcon_pages.h"
 #include "forms/restored/gattgrp_pages.h"
+#include "forms/groups/contribution_group_pages.h"
+#include "forms/groups/photo_group_pages.h"
+#include "forms/groups/va_group_author_page.h"
+#include "forms/groups/va_group_publication_page.h"
+#include "forms/groups/va_group_title_page.h"
+#include "forms/serials/serial_group_pages.h"
 #include "pages/basic/derivation_page.h"
 #include "pages/basic/group_photos_question_page.h"
 #include "pages/basic/group_question_page.h"
@@ -81,6 +87,21 @@ Window *makeWindow(Wizard &wizard, Page page)
     // Printing.
     case Page::frmPrint: return new frmPrint(wizard);
 
+    // Groups of photographs and contributions, and the serial groups.
+    case Page::frmTitleGVa: return new frmTitleGVa(wizard);
+    case Page::frmGVaAuthorInfo: return new frmGVaAuthorInfo(wizard);
+    case Page::frmGVaPublication: return new frmGVaPublication(wizard);
+    case Page::frmGrPph1: return new frmGrPph1(wizard);
+    case Page::frmGroupPhoto: return new frmGroupPhoto(wizard);
+    case Page::frmGrPphInfo: return new frmGrPphInfo(wizard);
+    case Page::frmGrCp1: return new frmGrCp1(wizard);
+    case Page::frmGrCpInfo: return new frmGrCpInfo(wizard);
+    case Page::frmTitleSeGroup: return new frmTitleSeGroup(wizard);
+    case Page::frmSeGroupInfo: return new frmSeGroupInfo(wizard);
+    case Page::frmSeGroup1: return new frmSeGroup1(wizard);
+    case Page::frmTitleGdn: return new frmTitleGdn(wizard);
+    case Page::frmGdnAuthorInfo: return new frmGdnAuthorInfo(wizard);
+    case Page::frmGdn2: return new frmGdn2(wizard);
     default: return nullptr;
     }
 }
