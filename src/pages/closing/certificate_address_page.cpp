@@ -58,6 +58,7 @@ frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, pageOption
         return label(name, caption, box).bold().get();
     };
     auto heading = label("Label1", "Certificate will be mailed to the address you give below").bold(9.75);
+    heading->setMinimumWidth(px(6900));
     lines({{"", {heading}},
            {"Certification Name", {made[0]}},
            {"Street Address", {made[1]}},
