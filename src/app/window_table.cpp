@@ -2,8 +2,14 @@
 
 #include "window_table.h"
 
+#include "pages/basic/derivation_page.h"
+#include "pages/basic/group_question_page.h"
+#include "pages/basic/previous_registration_page.h"
 #include "pages/basic/publication_page.h"
+#include "pages/basic/title_pa_page.h"
+#include "pages/basic/title_sr_page.h"
 #include "pages/basic/title_tx_page.h"
+#include "pages/basic/title_va_se_pages.h"
 #include "pages/closing/certificate_address_page.h"
 #include "pages/closing/certification_page.h"
 #include "pages/closing/correspondence_page.h"
@@ -43,6 +49,13 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
     case Page::Form2: return new Form2(wizard);
+    case Page::frmWorkPa: return new frmWorkPa(wizard);
+    case Page::frmTitleSr: return new frmTitleSr(wizard);
+    case Page::frmGrCpQ: return new frmGrCpQ(wizard);
+    case Page::frmTitleVa: return new frmTitleVa(wizard);
+    case Page::frmTitleSe: return new frmTitleSe(wizard);
+    case Page::Form3: return new Form3(wizard);
+    case Page::frmTx4: return new frmTx4(wizard);
     // Claimants, the transfer and the closing pages.
     case Page::frmTx9:
     case Page::frmClaimant2:
