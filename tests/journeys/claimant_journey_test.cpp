@@ -150,12 +150,14 @@ TEST_F(Claimants, PostalCodeComesLastOnTheFirstPageAndOpenReadsAsDesigned)
     start(Page::frmTx9, 3);
     auto *state = control<QWidget>("claimant_addr_state");
     EXPECT_EQ(state->nextInFocusChain(), control<QWidget>("claimant_addr_country"));
-    EXPECT_EQ(control<QWidget>("claimant_addr_country")->nextInFocusChain(), control<QWidget>("claimant_addr_zip"));
+    EXPECT_EQ(control<QWidget>("claimant_addr_country")->nextInFocusChain(),
+              control<QWidget>("claimant_addr_zip"));
     EXPECT_EQ(shown()->findChild<QAction *>("mnuOpen")->text(), "&Open...");
     click("cmdNext");
     click("cmdNext");
     ASSERT_EQ(page(), Page::frmClaimant3);
-    EXPECT_EQ(control<QWidget>("claimant_addr_state")->nextInFocusChain(), control<QWidget>("claimant_addr_zip"));
+    EXPECT_EQ(control<QWidget>("claimant_addr_state")->nextInFocusChain(),
+              control<QWidget>("claimant_addr_zip"));
     EXPECT_EQ(shown()->findChild<QAction *>("mnuOpen")->text(), "&Open");
 }
 

@@ -245,7 +245,8 @@ TEST_F(Closing, TheStripFollowsTheFormAndItsFlags)
         start(c.page, c.workType);
         EXPECT_EQ(test::stripOf(shown()), c.strip) << pageName(c.page) << " " << c.workType;
         EXPECT_FALSE(control<QWidget>("printimg")->isVisible());
-        EXPECT_EQ(shown()->windowTitle().toStdString(), workTypeName(c.workType) + " - Tavrolune Copyright");
+        EXPECT_EQ(shown()->windowTitle().toStdString(),
+                  workTypeName(c.workType) + " - Tavrolune Copyright");
     }
     work.print_reached = true;
     start(Page::frmCertification1, SEG);
@@ -277,11 +278,13 @@ TEST_F(Closing, TheCertificationChecksRunInOrderWithTheirMessages)
     date->setText("7/4/2003");
     name->setFocus();
     click("cmdNext");
-    EXPECT_EQ(desktop.lastMessage(), "Please enter the name of author or other copyright claimant.");
+    EXPECT_EQ(desktop.lastMessage(),
+              "Please enter the name of author or other copyright claimant.");
     EXPECT_EQ(QApplication::focusWidget(), principal);
     principal->setText("   ");
     click("cmdNext");
-    EXPECT_EQ(desktop.lastMessage(), "Please enter the name of author or other copyright claimant.");
+    EXPECT_EQ(desktop.lastMessage(),
+              "Please enter the name of author or other copyright claimant.");
     EXPECT_EQ(page(), Page::frmTx13);
     EXPECT_EQ(work.cert, 0) << "nothing is stored while a check fails";
 
@@ -335,7 +338,8 @@ TEST_F(Closing, TheCertificationStoresOnlyWhatItsChoiceAllows)
     EXPECT_EQ(text("app_date"), "12/29/2026");
     type("app_name", "Ann");
     click("cmdNext");
-    EXPECT_EQ(desktop.lastMessage(), "Please enter the name of author or other copyright claimant.");
+    EXPECT_EQ(desktop.lastMessage(),
+              "Please enter the name of author or other copyright claimant.");
 
     // No choice keeps the stored capacity and principal.
     work.cert = 9;

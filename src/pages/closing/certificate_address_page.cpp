@@ -24,8 +24,10 @@ using P = Profile;
 const Box boxes[] = {
     {"cert_mail_name", 40, &W::cert_mail_name, "Certification Name",
      "Whitfield, Margaret; Carter-Lowe, Daniel; Hensley, Robert III; Marsh, Thomas Sr.", nullptr},
-    {"cert_addr_street1", 70, &W::cert_addr_street1, "Street Address", "400 Main Street", &P::prof_street1},
-    {"cert_addr_street2", 70, &W::cert_addr_street2, "Address Line 2", "Media Building 5", &P::prof_street2},
+    {"cert_addr_street1", 70, &W::cert_addr_street1, "Street Address", "400 Main Street",
+     &P::prof_street1},
+    {"cert_addr_street2", 70, &W::cert_addr_street2, "Address Line 2", "Media Building 5",
+     &P::prof_street2},
     {"cert_addr_apt", 6, &W::cert_addr_apt, "Apt/Suite", "K29", &P::prof_apt},
     {"cert_addr_city", 30, &W::cert_addr_city, "City", "San Diego", &P::prof_city},
     {"cert_addr_state", 30, &W::cert_addr_state, "State", "CA", &P::prof_state},
@@ -52,12 +54,14 @@ frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, pageOption
 {
     std::vector<TextBox *> made;
     for (const Box &b : boxes)
-        made.push_back(textBox(b.name, work.*b.field, b.limit).help({b.heading, kInstruction, b.example}));
+        made.push_back(
+            textBox(b.name, work.*b.field, b.limit).help({b.heading, kInstruction, b.example}));
 
     auto beside = [this](const char *name, const QString &caption, TextBox *box) {
         return label(name, caption, box).bold().get();
     };
-    auto heading = label("Label1", "Certificate will be mailed to the address you give below").bold(9.75);
+    auto heading =
+        label("Label1", "Certificate will be mailed to the address you give below").bold(9.75);
     heading->setMinimumWidth(px(6900));
     lines({{"", {heading}},
            {"Certification Name", {made[0]}},

@@ -9,15 +9,15 @@ namespace tavro {
 // of contributions and photographs.
 class frmTx14 : public ClosingPage {
     Q_OBJECT
-public:
+  public:
     explicit frmTx14(Wizard &wizard);
 
-protected:
+  protected:
     Page backTarget() override;
     Page nextTarget() override;
     void recordForPrint() override { startListAfterThisPage(); }
 
-private:
+  private:
     // Sets the list that follows this page to start at its first record; the list
     // page it names, or the print page when none follows.
     Page startListAfterThisPage();

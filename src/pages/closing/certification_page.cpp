@@ -12,28 +12,35 @@ const QString kPrincipalPlaceholder = "Name of Author or Other Copyright Claiman
 
 const QString kCertifyInstruction =
     "The application cannot be accepted unless it bears the date and the handwritten signature of "
-    "the author, copyright claimant, owner of exclusive right(s), or of the duly authorized agent of "
+    "the author, copyright claimant, owner of exclusive right(s), or of the duly authorized agent "
+    "of "
     "the author, claimant, or owner of exclusive right(s). Select the appropriate signing "
     "declaration or enter the name of the author or claimant you represent.";
 const QString kCertifyExample =
     "Whitfield, Margaret; Carter-Lowe, Daniel; Hensley, Robert III; Marsh, Thomas Sr.";
 
 const Help principalHelp{"", kCertifyInstruction, "Daniel Carter for Bright Harbor Pictures"};
-const Help nameHelp{"Name",
-                    "Type your name here; a space for your handwritten signature is provided on your "
-                    "completed application when printed.",
-                    "Mark Twain, Emily Dickinson, Walt Whitman, Jane Austen"};
+const Help nameHelp{
+    "Name",
+    "Type your name here; a space for your handwritten signature is provided on your "
+    "completed application when printed.",
+    "Mark Twain, Emily Dickinson, Walt Whitman, Jane Austen"};
 const Help dateHelp{"Date", "Date application is signed.", "7/22/2002"};
 const Help signerHelp{
     "Name of Signer",
     "The application cannot be accepted unless it bears the date and the handwritten signature of "
-    "the author, copyright claimant, owner of exclusive right(s), or of the duly authorized agent of "
-    "the author, claimant, or owner of exclusive right(s). Please enter the name of person who will "
+    "the author, copyright claimant, owner of exclusive right(s), or of the duly authorized agent "
+    "of "
+    "the author, claimant, or owner of exclusive right(s). Please enter the name of person who "
+    "will "
     "sign to certify the printed form.",
     "Margaret Whitfield"};
 
 // Blank as the certification checks mean it: nothing but spaces.
-bool blank(const TextBox *box) { return trimBlanks(box->value()).empty(); }
+bool blank(const TextBox *box)
+{
+    return trimBlanks(box->value()).empty();
+}
 
 // Profiles > Load on the certification pages fills the signer's name only.
 WizardPage::Options pageOptions(WizardPage *page)
@@ -41,8 +48,9 @@ WizardPage::Options pageOptions(WizardPage *page)
     WizardPage::Options o;
     o.profiles.load = ProfilesMenu::Load::Active;
     o.profiles.copyProfile = [page](const Profile &p) {
-        page->body()->findChild<TextBox *>("app_name")->takeText(
-            QString::fromStdString(p.prof_fname + " " + p.prof_lname));
+        page->body()
+            ->findChild<TextBox *>("app_name")
+            ->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
     };
     return o;
 }
@@ -51,7 +59,9 @@ WizardPage::Options pageOptions(WizardPage *page)
 
 frmTx13::frmTx13(Wizard &wizard) : ClosingPage(wizard, Page::frmTx13, pageOptions(this))
 {
-    label("Label1", "I, the undersigned, hereby certify that I am the").at(2760, 720, 6855, 255).bold();
+    label("Label1", "I, the undersigned, hereby certify that I am the")
+        .at(2760, 720, 6855, 255)
+        .bold();
     cert_ = options("cert", {"Author", "Other copyright claimant", "Owner of exclusive right(s)",
                              "Authorized agent of"});
     for (int i = 0; i < 4; ++i)
@@ -65,7 +75,8 @@ frmTx13::frmTx13(Wizard &wizard) : ClosingPage(wizard, Page::frmTx13, pageOption
     onLoad([this] {
         principal_ = work.cert == 4 ? work.cert_name : kPrincipalPlaceholder.toStdString();
     });
-    auto principal = textBox("cert_name", principal_, 36).at(4980, 2070, 4635, 285).help(principalHelp);
+    auto principal =
+        textBox("cert_name", principal_, 36).at(4980, 2070, 4635, 285).help(principalHelp);
     principal->setAccessibleName("Name of the author or claimant the agent acts for");
     label("Label6",
           "of the work identified in this application and that the statements made by me in this "
@@ -98,15 +109,17 @@ frmTx13::frmTx13(Wizard &wizard) : ClosingPage(wizard, Page::frmTx13, pageOption
     onLoad([this] {
         if (work.app_date.empty()) {
             LocalTime today = program.desktop.now();
-            field<TextBox>("app_date")->setText(QString::fromStdString(formatDate(today.month, today.day, today.year)));
+            field<TextBox>("app_date")
+                ->setText(QString::fromStdString(formatDate(today.month, today.day, today.year)));
         }
     });
 
-    check([this] { return cert_->selected() >= 0; }, nullptr, "You must select who you are certifying as.");
+    check([this] { return cert_->selected() >= 0; }, nullptr,
+          "You must select who you are certifying as.");
     check([name] { return !blank(name); }, nullptr, "You must enter your Name to certify.");
     check([date] { return !blank(date); }, nullptr, "You must enter the Date to continue.");
-    check([principal] { return !blank(principal) && principal->text() != kPrincipalPlaceholder; }, principal,
-          "Please enter the name of author or other copyright claimant.")
+    check([principal] { return !blank(principal) && principal->text() != kPrincipalPlaceholder; },
+          principal, "Please enter the name of author or other copyright claimant.")
         .onlyWhen([this] { return cert_->selected() == 3; });
 }
 

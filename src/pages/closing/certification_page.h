@@ -10,14 +10,14 @@ class OptionGroup;
 // agent acts, the typed name of the signer and the date of signing.
 class frmTx13 : public ClosingPage {
     Q_OBJECT
-public:
+  public:
     explicit frmTx13(Wizard &wizard);
 
-protected:
+  protected:
     Page backTarget() override { return Page::frmTx12; }
     Page nextTarget() override { return Page::frmTx14; }
 
-private:
+  private:
     OptionGroup *cert_ = nullptr;
     std::string principal_;
 };
@@ -25,10 +25,10 @@ private:
 // The certification of the forms that ask only for the signer's name.
 class frmCertification1 : public ClosingPage {
     Q_OBJECT
-public:
+  public:
     explicit frmCertification1(Wizard &wizard);
 
-protected:
+  protected:
     Page backTarget() override { return Page::frmTx12; }
     Page nextTarget() override { return Page::frmTx14; }
 };

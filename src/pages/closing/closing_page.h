@@ -13,10 +13,10 @@ Strip closingStrip(Page page, const WorkRecord &work);
 // certification, certificate address): its strip follows the form being filled in.
 class ClosingPage : public WizardPage {
     Q_OBJECT
-public:
+  public:
     using WizardPage::WizardPage;
 
-protected:
+  protected:
     Strip strip() const override { return closingStrip(page(), work); }
 };
 

@@ -8,14 +8,14 @@ namespace tavro {
 // leads on to the certification page of the form being filled in.
 class frmTx12 : public ClosingPage {
     Q_OBJECT
-public:
+  public:
     explicit frmTx12(Wizard &wizard);
 
-protected:
+  protected:
     Page backTarget() override { return Page::frmTx11; }
     Page nextTarget() override;
 
-private:
+  private:
     std::string faxAreaCode_;
 };
 

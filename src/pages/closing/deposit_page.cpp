@@ -9,8 +9,10 @@ namespace {
 QString depositInstructions()
 {
     const char *parts[] = {
-        "The Copyright Office maintains a system of Deposit Accounts for the convenience of those who "
-        "frequently use its services. Deposit Account holders can charge copyright fees against the "
+        "The Copyright Office maintains a system of Deposit Accounts for the convenience of those "
+        "who "
+        "frequently use its services. Deposit Account holders can charge copyright fees against "
+        "the "
         "balance in their accounts instead of sending separate remittances with applications and "
         "other requests for services. Accounts cannot be overdrawn or used as a form of advance "
         "credit.",
@@ -42,14 +44,16 @@ WizardPage::Options pageOptions()
 frmTx11::frmTx11(Wizard &wizard) : ClosingPage(wizard, Page::frmTx11, pageOptions())
 {
     const QString instructions = depositInstructions();
-    auto name = textBox("deposit_name", work.deposit_name, 70)
-                    .help({"Name", instructions, "Harbourlight Press, LLC\r\n(Margaret Anne Whitfield)"});
+    auto name =
+        textBox("deposit_name", work.deposit_name, 70)
+            .help({"Name", instructions, "Harbourlight Press, LLC\r\n(Margaret Anne Whitfield)"});
     auto number = textBox("deposit_acct_number", work.deposit_acct_number, 26)
                       .help({"Number", instructions, "1000789"});
-    auto intro = label("Label1",
-                       "If the registration fee is to be charged to a Deposit Account established in the "
-                       "Copyright Office, give name and number of Account below.  If not, do not fill out "
-                       "and continue by clicking Next.");
+    auto intro =
+        label("Label1",
+              "If the registration fee is to be charged to a Deposit Account established in the "
+              "Copyright Office, give name and number of Account below.  If not, do not fill out "
+              "and continue by clicking Next.");
     intro.bold();
     intro->setMinimumWidth(px(6900));
     lines({{"", {intro}}, {"Name", {name}}, {"Account Number", {number}}});

@@ -8,10 +8,10 @@ namespace tavro {
 // of most forms, whose Back retraces each form's road.
 class frmTx11 : public ClosingPage {
     Q_OBJECT
-public:
+  public:
     explicit frmTx11(Wizard &wizard);
 
-protected:
+  protected:
     Page backTarget() override;
     Page nextTarget() override { return Page::frmTx12; }
 };

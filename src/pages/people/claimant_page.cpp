@@ -16,30 +16,53 @@ struct ClaimantFields {
     Text org, name, street1, street2, apt, city, state, zip, country;
 };
 
-QString claimantText(const char *what)
-{
-    return QString("the %1 of the copyright claimant(s) (even if the same as the author) OR the %1 of the "
-                   "person to whom the copyright ownership has been transferred.")
-        .arg(what);
-}
-
-const Help orgHelp{"Copyright Claimant Organization",
-                   "If applicable, give the copyright claimant(s) Organization (even if the same as the "
-                   "author) OR the name of the Organization to whom the copyright ownership has been "
-                   "transferred.",
-                   "Harbour Lights Media, Quarry Lane Press, Northgate Publishing"};
-const Help nameHelp{"Copyright Claimant Name",
-                    "Give the Name(s) of the copyright claimant(s) (even if the same as the author) OR "
-                    "the Name of the person to whom the copyright ownership has been transferred.",
-                    "Ann Lee, Tom Bradford"};
-const Help street1Help{"Street Address", "Give " + claimantText("Street Address"), "Rittenhouse Square"};
-const Help street2Help{"Second Line of Address", "Enter " + claimantText("Second Line of Address"),
+const Help orgHelp{
+    "Copyright Claimant Organization",
+    "If applicable, give the copyright claimant(s) Organization (even if the same as the "
+    "author) OR the name of the Organization to whom the copyright ownership has been "
+    "transferred.",
+    "Harbour Lights Media, Quarry Lane Press, Northgate Publishing"};
+const Help nameHelp{
+    "Copyright Claimant Name",
+    "Give the Name(s) of the copyright claimant(s) (even if the same as the author) OR "
+    "the Name of the person to whom the copyright ownership has been transferred.",
+    "Ann Lee, Tom Bradford"};
+const Help street1Help{
+    "Street Address",
+    "Give the Street Address of the copyright claimant(s) (even if the same as the author) OR "
+    "the Street Address of the person to whom the copyright ownership has been transferred.",
+    "Rittenhouse Square"};
+const Help street2Help{"Second Line of Address",
+                       "Enter the Second Line of Address of the copyright claimant(s) (even if the "
+                       "same as the author) OR "
+                       "the Second Line of Address of the person to whom the copyright ownership "
+                       "has been transferred.",
                        "1500 S. Broad Street"};
-const Help aptHelp{"Apartment/Suite", "Give " + claimantText("Apartment/Suite"), "Apt. K29; Suite 990"};
-const Help cityHelp{"Copyright Claimant City", "Enter " + claimantText("City"), "Philadelphia"};
-const Help stateHelp{"State/Province", "Give " + claimantText("State/Province"), "PA"};
-const Help zipHelp{"Postal/Zip Code", "Give " + claimantText("Postal Code"), "19107"};
-const Help countryHelp{"Country", "Enter " + claimantText("Country"), "United States"};
+const Help aptHelp{
+    "Apartment/Suite",
+    "Give the Apartment/Suite of the copyright claimant(s) (even if the same as the author) OR "
+    "the Apartment/Suite of the person to whom the copyright ownership has been transferred.",
+    "Apt. K29; Suite 990"};
+const Help cityHelp{
+    "Copyright Claimant City",
+    "Enter the City of the copyright claimant(s) (even if the same as the author) OR "
+    "the City of the person to whom the copyright ownership has been transferred.",
+    "Philadelphia"};
+const Help stateHelp{
+    "State/Province",
+    "Give the State/Province of the copyright claimant(s) (even if the same as the author) OR "
+    "the State/Province of the person to whom the copyright ownership has been transferred.",
+    "PA"};
+const Help zipHelp{
+    "Postal/Zip Code",
+    "Give the Postal Code of the copyright claimant(s) (even if the same as the author) OR "
+    "the Postal Code of the person to whom the copyright ownership has been transferred.",
+    "19107"};
+const Help countryHelp{
+    "Country",
+    "Enter the Country of the copyright claimant(s) (even if the same as the author) OR "
+    "the Country of the person to whom the copyright ownership has been transferred.",
+    "United States"};
 
 } // namespace
 
@@ -58,21 +81,30 @@ namespace {
 
 using W = WorkRecord;
 const ClaimantPage::Member members[] = {
-    {Page::frmTx9, 1,
+    {Page::frmTx9,
+     1,
      {&W::claimant1_org, &W::claimant1_name, &W::claimant1_addr_street1, &W::claimant1_addr_street2,
-      &W::claimant1_addr_apt, &W::claimant1_addr_city, &W::claimant1_addr_state, &W::claimant1_addr_zip,
-      &W::claimant1_addr_country},
-     1, Page::frmClaimant2, "&Open..."},
-    {Page::frmClaimant2, 2,
+      &W::claimant1_addr_apt, &W::claimant1_addr_city, &W::claimant1_addr_state,
+      &W::claimant1_addr_zip, &W::claimant1_addr_country},
+     1,
+     Page::frmClaimant2,
+     "&Open..."},
+    {Page::frmClaimant2,
+     2,
      {&W::claimant2_org, &W::claimant2_name, &W::claimant2_addr_street1, &W::claimant2_addr_street2,
-      &W::claimant2_addr_apt, &W::claimant2_addr_city, &W::claimant2_addr_state, &W::claimant2_addr_zip,
-      &W::claimant2_addr_country},
-     2, Page::frmClaimant3, "&Open..."},
-    {Page::frmClaimant3, 3,
+      &W::claimant2_addr_apt, &W::claimant2_addr_city, &W::claimant2_addr_state,
+      &W::claimant2_addr_zip, &W::claimant2_addr_country},
+     2,
+     Page::frmClaimant3,
+     "&Open..."},
+    {Page::frmClaimant3,
+     3,
      {&W::claimant3_org, &W::claimant3_name, &W::claimant3_addr_street1, &W::claimant3_addr_street2,
-      &W::claimant3_addr_apt, &W::claimant3_addr_city, &W::claimant3_addr_state, &W::claimant3_addr_zip,
-      &W::claimant3_addr_country},
-     3, Page::frmCon3, "&Open"},
+      &W::claimant3_addr_apt, &W::claimant3_addr_city, &W::claimant3_addr_state,
+      &W::claimant3_addr_zip, &W::claimant3_addr_country},
+     3,
+     Page::frmCon3,
+     "&Open"},
 };
 
 const ClaimantPage::Member &memberFor(Page page)

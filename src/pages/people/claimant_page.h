@@ -9,16 +9,16 @@ namespace tavro {
 // the continuation sheet.
 class ClaimantPage : public WizardPage {
     Q_OBJECT
-public:
+  public:
     struct Member;
     ClaimantPage(Wizard &wizard, Page page);
 
-protected:
+  protected:
     Strip strip() const override;
     Page backTarget() override;
     Page nextTarget() override;
 
-private:
+  private:
     const Member &member_;
 };
 

@@ -8,7 +8,8 @@ namespace {
 
 const Help transferHelp{
     "Transfer",
-    "Any or all of the copyright owner's exclusive rights or any subdivision of those rights may be "
+    "Any or all of the copyright owner's exclusive rights or any subdivision of those rights may "
+    "be "
     "transferred.  If any copyright claimant is not an author of to this work, a statement of how "
     "ownership was obtained is required.",
     "Written contract, Transfer of all rights by author, Assignment, Will"};

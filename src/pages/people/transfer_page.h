@@ -7,10 +7,10 @@ namespace tavro {
 // The close of space 4: how the claimants obtained ownership of the copyright.
 class frmTx10 : public WizardPage {
     Q_OBJECT
-public:
+  public:
     explicit frmTx10(Wizard &wizard);
 
-protected:
+  protected:
     Strip strip() const override;
     Page backTarget() override;
     Page nextTarget() override { return Page::frmTx11; }
