@@ -125,7 +125,7 @@ QString Accept::check(QChar c) const
     case Digits:
         return c >= '0' && c <= '9' ? QString() : kOnlyNumerals;
     case Date:
-        return c == '/' || (c >= '0' && c <= '9') ? QString() : kOnlyDateCharacters;
+        return (c >= '0' && c <= '9') || c == '/' ? QString() : kOnlyDateCharacters;
     case ProfileName:
         return c.unicode() < 128 && !isBadNameChar(c.unicode()) ? QString() : kOnlyLettersAndNumerals;
     case Text:

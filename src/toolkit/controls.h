@@ -25,7 +25,7 @@ class Pictures;
 
 // What a box accepts, and what it says when it refuses a character.
 struct Accept {
-    // Date: the digits and "/", as a typed date of signing needs.
+    // Date: the digits and "/", for a date typed as one text.
     enum Kind { Text, Digits, ProfileName, Date } kind = Text;
     // Further characters the box refuses, with the message that says so.
     QString refused;

@@ -113,3 +113,43 @@ TEST_F(GroupQuestion, OpeningAWorkOfTheSameFormShowsThePageAfresh)
 
 } // namespace
 } // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST_F(GroupQuestion, FormVaAsksAboutAGroupOfPhotographs)
+{
+    work.work_type = 4;
+    open(Page::frmVaGroupPhoto);
+    EXPECT_EQ(shown()->windowTitle(), "Form GR/PPH/CON - Tavrolune Copyright");
+    EXPECT_TRUE(chosen("v_group_photo(1)"));
+    click("cmdNext");
+    EXPECT_EQ(page(), Page::frmTitleVa);
+    EXPECT_FALSE(work.va_group_photo);
+
+    open(Page::frmVaGroupPhoto);
+    click("v_group_photo(0)").click("v_same_author(0)").click("v_same_claimant(0)").click("v_published_twelve(0)");
+    EXPECT_EQ(text("number_of_photographs"), "2");
+    screenshot("frmVaGroupPhoto");
+    control<QLineEdit>("number_of_photographs")->setText("1");
+    click("cmdNext");
+    EXPECT_EQ(desktop.lastMessage(), "If you are registering a Group of Photographs, you must have at least 2 photographs.");
+    control<QLineEdit>("number_of_photographs")->setText(" ");
+    click("cmdNext");
+    EXPECT_EQ(desktop.lastMessage(), "You must enter at least 2 photographs if you are registering a Group of Photographs.");
+    control<QLineEdit>("number_of_photographs")->setText("0018");
+    click("cmdNext");
+    EXPECT_TRUE(work.va_group_photo);
+    EXPECT_EQ(work.number_of_photographs, 18);
+    EXPECT_EQ(work.num_authors, 1);
+
+    // An empty count on Back keeps the stored one.
+    open(Page::frmVaGroupPhoto);
+    control<QLineEdit>("number_of_photographs")->clear();
+    click("cmdBack");
+    EXPECT_EQ(work.number_of_photographs, 18);
+    EXPECT_EQ(page(), Page::frmGrCpQ);
+}
+
+} // namespace
+} // namespace tavro

@@ -60,26 +60,28 @@ frmGrCpQ::frmGrCpQ(Wizard &wizard)
     : WizardPage(wizard, Page::frmGrCpQ), attachedAtOpening_(wizard.program.work.grcp_attached),
       countAtOpening_(wizard.program.work.number_of_periodicals)
 {
+    cascade_ = new YesNoCascade(this);
     for (int q = 0; q < 4; ++q) {
         const Question &place = questionPlaces[q];
         QLabel *caption = label(place.labelName, place.caption).at(2760, place.top, 6855, 255).bold();
-        questions_[q] = options(place.name, {"Yes", "No"});
+        OptionGroup *answers = options(place.name, {"Yes", "No"});
         QWidget *buttons = new QWidget(body());
         buttons->setObjectName(q == 0 ? "Frame0" : QString("Frame%1").arg(q == 1 ? 1 : q + 2));
         buttons->setGeometry(twips(2760, place.top + 240, 1700, 330));
         for (int i = 0; i < 2; ++i) {
-            OptionButton *option = questions_[q]->buttons()[i];
+            OptionButton *option = answers->buttons()[i];
             option->setParent(buttons);
             option->setGeometry(twips(720 * i, 0, 700, 300));
             setHelp(option, questionHelp[q]);
         }
-        questionParts_[q][0] = caption;
-        questionParts_[q][1] = buttons;
-        connect(questions_[q], &OptionGroup::chosen, this, [this, q](int index) { answered(q, index); });
+        std::vector<QWidget *> parts{caption, buttons};
+        if (q == 1) {
+            caption->setFixedWidth(px(3400));
+            parts.push_back(label("Label5", "(Must not be an employee for hire)").at(6240, 1590, 2175, 255).small());
+        }
+        cascade_->add(answers, parts);
     }
-    QLabel *employee = label("Label5", "(Must not be an employee for hire)").at(6240, 1590, 2175, 255).small();
-    questionParts_[1][0]->setFixedWidth(px(3400));
-    static_cast<void>(employee); // shown and hidden with question 2
+    cascade_->onLast = [this](bool yes) { showNumbers(yes); };
 
     count_ = numberBox("number_of_periodicals", 4)
                  .at(6720, 4080, 600, 285)
@@ -104,14 +106,7 @@ frmGrCpQ::frmGrCpQ(Wizard &wizard)
                     .bold(),
                 year_};
 
-    onLoad([this] {
-        if (work.grcp_attached) {
-            for (OptionGroup *q : questions_)
-                q->select(0);
-        } else {
-            questions_[0]->select(1);
-        }
-    });
+    onLoad([this] { cascade_->answerAll(work.grcp_attached); });
     onStore([this] {
         if (allYes()) {
             work.title = "See Form GR/CP, attached.";
@@ -140,27 +135,6 @@ frmGrCpQ::frmGrCpQ(Wizard &wizard)
     }).onlyWhen([this] { return allYes(); });
 }
 
-bool frmGrCpQ::allYes() const
-{
-    for (OptionGroup *q : questions_)
-        if (q->selected() != 0)
-            return false;
-    return true;
-}
-
-void frmGrCpQ::showQuestion(int question, bool shown)
-{
-    for (QWidget *part : questionParts_[question]) {
-        part->setVisible(shown);
-        part->setEnabled(shown);
-    }
-    if (question == 1)
-        if (auto *employee = body()->findChild<QLabel *>("Label5")) {
-            employee->setVisible(shown);
-            employee->setEnabled(shown);
-        }
-}
-
 void frmGrCpQ::showNumbers(bool shown)
 {
     for (QWidget *w : numbers_) {
@@ -174,20 +148,6 @@ void frmGrCpQ::showNumbers(bool shown)
     }
     count_->setText(QString::number(work.number_of_periodicals ? work.number_of_periodicals : 2));
     year_->setText(QString::number(work.year_completed ? work.year_completed : currentYear()));
-}
-
-// Any No hides everything below it with No selected; Yes shows the next question
-// (the third Yes starts the fourth question at No).
-void frmGrCpQ::answered(int question, int index)
-{
-    bool yes = index == 0;
-    if (question == 3) {
-        showNumbers(yes);
-        return;
-    }
-    showQuestion(question + 1, yes);
-    if (!yes || question == 2)
-        questions_[question + 1]->select(1);
 }
 
 Page frmGrCpQ::backTarget()

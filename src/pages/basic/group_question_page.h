@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/skeleton/cascade.h"
 #include "pages/skeleton/wizard_page.h"
 
 namespace tavro {
@@ -19,12 +20,9 @@ protected:
     void recordForPrint() override;
 
 private:
-    bool allYes() const;
-    void answered(int question, int index);
-    void showQuestion(int question, bool shown);
+    bool allYes() const { return cascade_->allYes(); }
     void showNumbers(bool shown);
-    OptionGroup *questions_[4];
-    QWidget *questionParts_[4][2] = {}; // each question's label and buttons
+    YesNoCascade *cascade_;
     std::vector<QWidget *> numbers_;
     TextBox *count_;
     TextBox *year_;

@@ -54,6 +54,24 @@ private:
     std::function<void()> onFocus_;
 };
 
+class ClickWatcher : public QObject {
+public:
+    ClickWatcher(QObject *parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            onClick_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
 } // namespace
 
 WizardPage::WizardPage(Wizard &wizard_, Page page, Options options)
@@ -261,6 +279,12 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
 
 bool WizardPage::goTo(Page target)
 {
+    // A list page that names itself steps within itself: it fills itself again
+    // for the record it moved to.
+    if (target == page()) {
+        opened();
+        return true;
+    }
     if (!wizard.open(target)) {
         program.desktop.showMessage(kNotAvailable.toStdString());
         return false;
@@ -315,6 +339,7 @@ int WizardPage::currentYear() const { return program.desktop.now().year; }
 
 void WizardPage::back()
 {
+    leaving_ = Leaving::Back;
     store();
     goTo(backTarget());
 }
@@ -323,6 +348,7 @@ void WizardPage::next()
 {
     if (!runChecks())
         return;
+    leaving_ = Leaving::Next;
     store();
     goTo(nextTarget());
 }
@@ -331,6 +357,7 @@ void WizardPage::print()
 {
     if (!runChecks())
         return;
+    leaving_ = Leaving::Print;
     store();
     recordForPrint();
     goTo(Page::frmPrint);
@@ -338,6 +365,7 @@ void WizardPage::print()
 
 bool WizardPage::save()
 {
+    leaving_ = Leaving::Save;
     store();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool saved = program.saveWork();
@@ -348,6 +376,7 @@ bool WizardPage::save()
 
 bool WizardPage::saveAs()
 {
+    leaving_ = Leaving::Save;
     store();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool saved = program.saveWorkAs();
@@ -637,6 +666,15 @@ ImageButton *WizardPage::imageButton(const char *buttonName, const char *picture
     button->setToolTip(words);
     connect(button, &QAbstractButton::clicked, this, [action] { action(); });
     return button;
+}
+
+void WizardPage::whenStripBoxClicked(int box, std::function<void()> action)
+{
+    QWidget *picture = strip_->findChild<QWidget *>(QString("nav%1").arg(box));
+    if (!picture)
+        return;
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->installEventFilter(new ClickWatcher(picture, std::move(action)));
 }
 
 void WizardPage::setHelp(QWidget *control, const Help &help)

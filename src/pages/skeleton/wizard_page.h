@@ -139,10 +139,15 @@ protected:
     // A control of this page by name.
     template <class T> T *field(const char *name) const { return body()->findChild<T *>(name); }
     // Opens a page and closes this one; stays, with a message, when that page is
-    // not available.
+    // not available. A page that names itself fills itself again and stays.
     bool goTo(Page target);
     // Stores every field into the work record.
     void store();
+    // Why the page is being stored, for pages that store differently on each way out.
+    enum class Leaving { Back, Next, Print, Save };
+    Leaving leaving() const { return leaving_; }
+    // Makes a numbered box of the header strip react to a click.
+    void whenStripBoxClicked(int box, std::function<void()> action);
     void updateCaption();
 
     // Building a page. Places are in twips, relative to the parent (the page by default).
@@ -232,6 +237,7 @@ private:
     void focusFirstField();
 
     Options options_;
+    Leaving leaving_ = Leaving::Save;
     ProfilesMenu *profiles_ = nullptr;
     QFrame *strip_ = nullptr;
     std::vector<QWidget *> fields_;
