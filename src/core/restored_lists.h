@@ -3,14 +3,13 @@
 // GATT/CON, and the titles of a Form GATT/GRP group.
 
 #include "list_cursor.h"
+#include "lists.h"
 #include "packed_list.h"
 
 namespace tavro {
 
-// One record per author: name, year of death, citizenship, domicile.
-const PackedList &gattAuthorList();
-// One record per title of the group: title, English translation.
-const PackedList &gattTitleList();
+// The lists themselves (authors: name, year of death, citizenship, domicile;
+// titles: title, English translation) are declared with the others.
 
 // Where the author page and the title page stand in their lists.
 const ListCursor &gattAuthors();

@@ -103,7 +103,8 @@ TEST_F(Printing, BackGoesByFormAndFinishStartsAfresh)
     work.gattcon_type_titles = true;
     open(Page::frmPrint);
     click("cmdBack");
-    EXPECT_TRUE(work.gatt_title_back);
+    // The title page shows the last title again; its own load clears the flag.
+    EXPECT_EQ(page(), Page::frmGattGrpTitle);
     txWithAuthors(1);
     open(Page::frmPrint);
     click("cmdFinish");

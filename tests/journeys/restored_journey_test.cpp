@@ -132,7 +132,7 @@ TEST_F(Restored, FormGattWithThreeAuthorsContinuedOwnersAndLimitation)
     EXPECT_EQ(work.g_limitation, "text");
     EXPECT_EQ(work.gattcon_limitation, "illustrations by others");
     EXPECT_FALSE(work.prev_registration);
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet."); // the deposit-account page
+    EXPECT_EQ(page(), Page::frmTx11); // the deposit-account page
     EXPECT_EQ(work.title, "La Vie");
     EXPECT_TRUE(work.g_desc_literary && work.g_desc_sound && !work.g_desc_musical);
     EXPECT_EQ(work.g_desc_sound_year, 2026);
@@ -280,9 +280,9 @@ TEST_F(Restored, GattConAloneVisitsOnlyTheChosenSpacesInOrder)
                 continue; // the list page belongs to the same box
             ++box;
         }
-        // After the last space comes the print page, which is another's to build.
-        EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
-        EXPECT_EQ(page(), c.forward.back());
+        // After the last space comes the print page; its Back returns to the last space.
+        ASSERT_EQ(page(), Page::frmPrint);
+        click("cmdBack");
         // Back retraces the route to the spaces page.
         for (auto it = c.forward.rbegin(); it != c.forward.rend(); ++it) {
             ASSERT_EQ(page(), *it);
