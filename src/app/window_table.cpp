@@ -24,7 +24,13 @@
 #include "pages/basic/title_sr_page.h"
 #include "pages/basic/title_tx_page.h"
 #include "pages/basic/title_va_se_pages.h"
+#include "pages/closing/certificate_address_page.h"
+#include "pages/closing/certification_page.h"
+#include "pages/closing/correspondence_page.h"
+#include "pages/closing/deposit_page.h"
+#include "pages/people/claimant_page.h"
 #include "pages/people/count_page.h"
+#include "pages/people/transfer_page.h"
 #include "pages/print/print_page.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
@@ -83,6 +89,16 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::Form3: return new Form3(wizard);
     case Page::frmAuthorNum: return new frmAuthorNum(wizard);
     case Page::frmTx4: return new frmTx4(wizard);
+    // Claimants, the transfer and the closing pages.
+    case Page::frmTx9:
+    case Page::frmClaimant2:
+    case Page::frmClaimant3: return new ClaimantPage(wizard, page);
+    case Page::frmTx10: return new frmTx10(wizard);
+    case Page::frmTx11: return new frmTx11(wizard);
+    case Page::frmTx12: return new frmTx12(wizard);
+    case Page::frmTx13: return new frmTx13(wizard);
+    case Page::frmCertification1: return new frmCertification1(wizard);
+    case Page::frmTx14: return new frmTx14(wizard);
 
     // Printing.
     case Page::frmPrint: return new frmPrint(wizard);

@@ -132,7 +132,7 @@ TEST_F(Restored, FormGattWithThreeAuthorsContinuedOwnersAndLimitation)
     EXPECT_EQ(work.g_limitation, "text");
     EXPECT_EQ(work.gattcon_limitation, "illustrations by others");
     EXPECT_FALSE(work.prev_registration);
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet."); // the deposit-account page
+    EXPECT_EQ(page(), Page::frmTx11); // on to the deposit account
     EXPECT_EQ(work.title, "La Vie");
     EXPECT_TRUE(work.g_desc_literary && work.g_desc_sound && !work.g_desc_musical);
     EXPECT_EQ(work.g_desc_sound_year, 2026);
