@@ -2,6 +2,8 @@
 
 #include "window_table.h"
 
+#include "forms/addendum/addendum_pages.h"
+#include "forms/renewal/renewal_pages.h"
 #include "pages/basic/publication_page.h"
 #include "pages/basic/title_tx_page.h"
 #include "shell/circulars.h"
@@ -37,6 +39,22 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
     case Page::Form2: return new Form2(wizard);
+    // Form RE, Form RE/CON and the Addendum to Form RE.
+    case Page::frmReClaimantInfo1: return new frmReClaimantInfo1(wizard);
+    case Page::frmReClaimantInfo2: return new frmReClaimantInfo2(wizard);
+    case Page::frmTitleRe: return new frmTitleRe(wizard);
+    case Page::frmReAuthors: return new frmReAuthors(wizard);
+    case Page::frmReOrigReg: return new frmReOrigReg(wizard);
+    case Page::frmReGroupQ: return new frmReGroupQ(wizard);
+    case Page::frmReGroupInfo: return new frmReGroupInfo(wizard);
+    case Page::frmReCertification: return new frmReCertification(wizard);
+    case Page::frmReCon: return new frmReCon(wizard);
+    case Page::frmReCon2: return new frmReCon2(wizard);
+    case Page::frmReA1: return new frmReA1(wizard);
+    case Page::frmReAAuthors: return new frmReAAuthors(wizard);
+    case Page::frmReA2: return new frmReA2(wizard);
+    case Page::frmReA3: return new frmReA3(wizard);
+    case Page::frmReACertification: return new frmReACertification(wizard);
     default: return nullptr;
     }
 }

@@ -260,6 +260,12 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
 
 bool WizardPage::goTo(Page target)
 {
+    // A page that steps through a list within one window names itself: it opens
+    // afresh on the next or previous record and stays.
+    if (target == page()) {
+        opened();
+        return true;
+    }
     if (!wizard.open(target)) {
         program.desktop.showMessage(kNotAvailable.toStdString());
         return false;

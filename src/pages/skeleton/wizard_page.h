@@ -137,7 +137,7 @@ protected:
     // A control of this page by name.
     template <class T> T *field(const char *name) const { return body()->findChild<T *>(name); }
     // Opens a page and closes this one; stays, with a message, when that page is
-    // not available.
+    // not available. A page that names itself opens afresh in the same window.
     bool goTo(Page target);
     // Stores every field into the work record.
     void store();
