@@ -20,7 +20,7 @@ const Help claimantNameHelp{
     "\r\n"
     "1. The author is living\r\n"
     "2. The widow, widower, and/or children of the author if the author is deceased\r\n"
-    "3. The author\u2019s executor, if the author left a will and there is no surviving widow, widower or "
+    "3. The author’s executor, if the author left a will and there is no surviving widow, widower or "
     "child.\r\n"
     "4. The next of kin of the author, if the author left no will and there is no surviving widow, "
     "widower, or child.\r\n"

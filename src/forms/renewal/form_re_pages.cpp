@@ -350,7 +350,7 @@ frmReCertification::frmReCertification(Wizard &wizard)
                 .at(3480, 2880, 3735, 285)
                 .help({"Name",
                        "Enter the name of the person who will sign and certify (as indicated under 'I, the "
-                       "undersigned\u2026') the printed application.",
+                       "undersigned…') the printed application.",
                        "Harriet Calloway"});
     label("Label3", "Name", name_).at(2760, 2910, 700, 255).bold();
     date_ = textBox("app_date", work.app_date, 10).at(8040, 2880, 1575, 285);
