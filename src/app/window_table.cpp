@@ -15,6 +15,8 @@
 #include "forms/groups/va_group_publication_page.h"
 #include "forms/groups/va_group_title_page.h"
 #include "forms/serials/serial_group_pages.h"
+#include "forms/addendum/addendum_pages.h"
+#include "forms/renewal/renewal_pages.h"
 #include "pages/basic/derivation_page.h"
 #include "pages/basic/group_photos_question_page.h"
 #include "pages/basic/group_question_page.h"
@@ -118,6 +120,22 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmTitleGdn: return new frmTitleGdn(wizard);
     case Page::frmGdnAuthorInfo: return new frmGdnAuthorInfo(wizard);
     case Page::frmGdn2: return new frmGdn2(wizard);
+    // Form RE, Form RE/CON and the Addendum to Form RE.
+    case Page::frmReClaimantInfo1: return new frmReClaimantInfo1(wizard);
+    case Page::frmReClaimantInfo2: return new frmReClaimantInfo2(wizard);
+    case Page::frmTitleRe: return new frmTitleRe(wizard);
+    case Page::frmReAuthors: return new frmReAuthors(wizard);
+    case Page::frmReOrigReg: return new frmReOrigReg(wizard);
+    case Page::frmReGroupQ: return new frmReGroupQ(wizard);
+    case Page::frmReGroupInfo: return new frmReGroupInfo(wizard);
+    case Page::frmReCertification: return new frmReCertification(wizard);
+    case Page::frmReCon: return new frmReCon(wizard);
+    case Page::frmReCon2: return new frmReCon2(wizard);
+    case Page::frmReA1: return new frmReA1(wizard);
+    case Page::frmReAAuthors: return new frmReAAuthors(wizard);
+    case Page::frmReA2: return new frmReA2(wizard);
+    case Page::frmReA3: return new frmReA3(wizard);
+    case Page::frmReACertification: return new frmReACertification(wizard);
     default: return nullptr;
     }
 }
