@@ -2,7 +2,16 @@
 
 #include "window_table.h"
 
+#include "forms/corrections/ca_amplification_page.h"
+#include "forms/corrections/ca_certification_page.h"
+#include "forms/corrections/ca_continuation_page.h"
+#include "forms/corrections/ca_correction_page.h"
+#include "forms/corrections/ca_registration_page.h"
 #include "pages/basic/publication_page.h"
+#include "pages/continuation/con_claimants_page.h"
+#include "pages/continuation/con_derivation_page.h"
+#include "pages/continuation/con_start_page.h"
+#include "pages/continuation/con_title_page.h"
 #include "pages/basic/title_tx_page.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
@@ -37,6 +46,16 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
     case Page::Form2: return new Form2(wizard);
+    // The continuation sheet, and Form CA.
+    case Page::frmCon1: return new frmCon1(wizard);
+    case Page::frmCon2: return new frmCon2(wizard);
+    case Page::frmCon3: return new frmCon3(wizard);
+    case Page::frmCon4: return new frmCon4(wizard);
+    case Page::frmCa1: return new frmCa1(wizard);
+    case Page::frmCa2: return new frmCa2(wizard);
+    case Page::frmCa3: return new frmCa3(wizard);
+    case Page::frmCa4: return new frmCa4(wizard);
+    case Page::frmCaCertification: return new frmCaCertification(wizard);
     default: return nullptr;
     }
 }
