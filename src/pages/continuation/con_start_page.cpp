@@ -32,7 +32,8 @@ frmCon1::frmCon1(Wizard &wizard) : ContinuationPage(wizard, Page::frmCon1)
         captions.push_back(form.caption);
     forms_ = options("con_type", captions);
     for (std::size_t i = 0; i < continuedForms.size(); ++i)
-        forms_->buttons()[i]->setGeometry(twips(centred(960), 1680 + 480 * static_cast<int>(i), 960, 375));
+        // Placed as designed, a little wider so that no caption wraps.
+        forms_->buttons()[i]->setGeometry(twips(centred(960), 1680 + 480 * static_cast<int>(i), 1335, 375));
 
     connect(forms_, &OptionGroup::chosen, this, [this](int index) {
         populate_instruct_examples(kInstruction, continuedForms[index].caption, kExample);
