@@ -7,12 +7,18 @@
 #include "forms/corrections/ca_continuation_page.h"
 #include "forms/corrections/ca_correction_page.h"
 #include "forms/corrections/ca_registration_page.h"
+#include "pages/basic/derivation_page.h"
+#include "pages/basic/group_question_page.h"
+#include "pages/basic/previous_registration_page.h"
 #include "pages/basic/publication_page.h"
+#include "pages/basic/title_pa_page.h"
+#include "pages/basic/title_sr_page.h"
 #include "pages/continuation/con_claimants_page.h"
 #include "pages/continuation/con_derivation_page.h"
 #include "pages/continuation/con_start_page.h"
 #include "pages/continuation/con_title_page.h"
 #include "pages/basic/title_tx_page.h"
+#include "pages/basic/title_va_se_pages.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
 #include "shell/opening_screen.h"
@@ -46,6 +52,13 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
     case Page::Form2: return new Form2(wizard);
+    case Page::frmWorkPa: return new frmWorkPa(wizard);
+    case Page::frmTitleSr: return new frmTitleSr(wizard);
+    case Page::frmGrCpQ: return new frmGrCpQ(wizard);
+    case Page::frmTitleVa: return new frmTitleVa(wizard);
+    case Page::frmTitleSe: return new frmTitleSe(wizard);
+    case Page::Form3: return new Form3(wizard);
+    case Page::frmTx4: return new frmTx4(wizard);
     // The continuation sheet, and Form CA.
     case Page::frmCon1: return new frmCon1(wizard);
     case Page::frmCon2: return new frmCon2(wizard);

@@ -393,7 +393,15 @@ TEST_F(Continuation, TheDerivationPageReturnsToItsCallerAndShowsItsForm)
     click("printimg");
     EXPECT_EQ(work.authornum_caller_form, "");
     click("cmdBack");
-    EXPECT_EQ(work.con4_caller_form, ""); // emptied although the derivation page is not built yet
+    EXPECT_EQ(page(), Page::frmTx4);
+    EXPECT_EQ(work.con4_caller_form, "");
+    click("cmdCon");
+    ASSERT_EQ(page(), Page::frmCon4);
+    type("con_derivative", "Revised text");
+    click("cmdNext");
+    EXPECT_EQ(page(), Page::frmTx4);
+    EXPECT_EQ(work.con4_caller_form, "frmTx4"); // Next keeps the mark
+    EXPECT_TRUE(work.derivative_con);
 
     work.grcp_attached = true;
     start(2, Page::frmCon4);

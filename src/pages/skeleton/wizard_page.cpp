@@ -219,7 +219,7 @@ void WizardPage::focusFirstField()
         if (field->isEnabled() && field->isVisibleTo(this) && field->focusPolicy() != Qt::NoFocus) {
             for (auto &[control, help] : help_)
                 if (control == field)
-                    populate_instruct_examples(help.instruction, help.heading, help.example);
+                    populate_instruct_examples(help.instruction, help.heading, help.example, help.layoutAs);
             QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
             return;
         }
@@ -237,10 +237,11 @@ void WizardPage::updateCaption()
 }
 
 void WizardPage::populate_instruct_examples(const QString &instruction, const QString &heading,
-                                            const QString &example)
+                                            const QString &example, int layoutAs)
 {
+    int length = layoutAs >= 0 ? layoutAs : static_cast<int>(heading.length());
     for (const ExampleLayout &layout : exampleLayouts) {
-        if (heading.length() >= layout.fromLength) {
+        if (length >= layout.fromLength) {
             // The heading grows when the font needs more room than the design gave it.
             int headingHeight = qMax(px(layout.headingHeight),
                                      wrappedHeight(lblEx->font(), heading, lblEx->width()) + 2);
@@ -413,24 +414,43 @@ void WizardPage::fileExit()
 
 // ---- Building ----
 
-Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
+Field<TextBox> WizardPage::textBox(const char *fieldName, int limit, QWidget *parent)
 {
     auto *box = new TextBox(parent ? parent : body(), program.desktop, limit);
     name(box, fieldName, fieldName);
     fields_.push_back(box);
-    onLoad([box, &field] { box->setValue(field); });
-    onStore([box, &field] { field = box->value(); });
     return {box, this};
 }
 
-Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
+Field<TextArea> WizardPage::textArea(const char *fieldName, int limit, QWidget *parent)
 {
     auto *box = new TextArea(parent ? parent : body(), program.desktop, limit);
     name(box, fieldName, fieldName);
     fields_.push_back(box);
-    onLoad([box, &field] { box->setValue(field); });
-    onStore([box, &field] { field = box->value(); });
     return {box, this};
+}
+
+Field<TextBox> WizardPage::numberBox(const char *fieldName, int digits, QWidget *parent)
+{
+    Field<TextBox> box = textBox(fieldName, digits, parent);
+    box->filter().accept.kind = Accept::Digits;
+    return box;
+}
+
+Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    Field<TextBox> box = textBox(fieldName, limit, parent);
+    onLoad([box = box.get(), &field] { box->setValue(field); });
+    onStore([box = box.get(), &field] { field = box->value(); });
+    return box;
+}
+
+Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    Field<TextArea> box = textArea(fieldName, limit, parent);
+    onLoad([box = box.get(), &field] { box->setValue(field); });
+    onStore([box = box.get(), &field] { field = box->value(); });
+    return box;
 }
 
 Field<QLabel> WizardPage::label(const char *labelName, const QString &text, QWidget *forControl,
@@ -626,7 +646,7 @@ void WizardPage::setHelp(QWidget *control, const Help &help)
     if (control->accessibleName() == control->objectName() && !help.heading.isEmpty())
         control->setAccessibleName(help.heading);
     control->installEventFilter(new FocusWatcher(control, [this, help] {
-        populate_instruct_examples(help.instruction, help.heading, help.example);
+        populate_instruct_examples(help.instruction, help.heading, help.example, help.layoutAs);
     }));
 }
 

@@ -29,6 +29,8 @@ struct Help {
     QString heading;
     QString instruction;
     QString example;
+    // Lays the Examples box out as for a heading of this length (-1: the heading's own).
+    int layoutAs = -1;
 };
 
 // The header strip: the space of the official form that the page fills and the
@@ -98,7 +100,7 @@ public:
     WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
-                                    const QString &example);
+                                    const QString &example, int layoutAs = -1);
     void doEditProfiles() { profiles_->doEditProfiles(); }
     void doLoadProfiles() { profiles_->doLoadProfiles(); }
     void refreshProfileLists() override
@@ -148,6 +150,11 @@ protected:
     // Building a page. Places are in twips, relative to the parent (the page by default).
     Field<TextBox> textBox(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
     Field<TextArea> textArea(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
+    // Boxes that no field is bound to, for pages whose loading and storing follow
+    // rules of their own (written in onLoad and onStore).
+    Field<TextBox> textBox(const char *name, int limit, QWidget *parent = nullptr);
+    Field<TextArea> textArea(const char *name, int limit, QWidget *parent = nullptr);
+    Field<TextBox> numberBox(const char *name, int digits, QWidget *parent = nullptr);
     Field<QLabel> label(const char *name, const QString &caption, QWidget *forControl = nullptr,
                         QWidget *parent = nullptr);
     // A box for a whole number: digits only; a blank box stores 0, and 0 shows as a
