@@ -403,6 +403,7 @@ TEST_F(Continuation, TheDerivationPageReturnsToItsCallerAndShowsItsForm)
     EXPECT_EQ(work.con4_caller_form, "frmTx4"); // Next keeps the mark
     EXPECT_TRUE(work.derivative_con);
 
+    work.con4_caller_form.clear();
     work.grcp_attached = true;
     start(2, Page::frmCon4);
     EXPECT_EQ(control<Picture>("nav2")->pictureName(), "line_2hl.gif");
