@@ -7,7 +7,7 @@ namespace tavro {
 struct Profile;
 struct WorkRecord;
 
-// Part A of Form CON, the claimants: in Form CON one claimant of the continued form
+// Section A of the Form CON sheet, the claimants: in Form CON one claimant of the continued form
 // and any further ones; in the basic forms the fourth and later claimants.
 class frmCon3 : public ContinuationPage {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-// Part C of Form CON, the derivative work or compilation: a page of Form CON, and
+// Section C of the Form CON sheet, the derivative work or compilation: a page of Form CON, and
 // the derivation page's side page for the text its boxes cannot hold.
 class frmCon4 : public ContinuationPage {
     Q_OBJECT

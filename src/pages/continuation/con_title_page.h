@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-// Part A of Form CON, the title: in Form CON the title as the continued form gives
+// Section A of the Form CON sheet, the title: in Form CON the title as the continued form gives
 // it and any further title; as a side page of a title page, the further title alone.
 class frmCon2 : public ContinuationPage {
     Q_OBJECT
