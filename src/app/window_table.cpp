@@ -17,6 +17,11 @@
 #include "forms/serials/serial_group_pages.h"
 #include "forms/addendum/addendum_pages.h"
 #include "forms/renewal/renewal_pages.h"
+#include "forms/corrections/ca_amplification_page.h"
+#include "forms/corrections/ca_certification_page.h"
+#include "forms/corrections/ca_continuation_page.h"
+#include "forms/corrections/ca_correction_page.h"
+#include "forms/corrections/ca_registration_page.h"
 #include "pages/basic/derivation_page.h"
 #include "pages/basic/group_photos_question_page.h"
 #include "pages/basic/group_question_page.h"
@@ -24,6 +29,10 @@
 #include "pages/basic/publication_page.h"
 #include "pages/basic/title_pa_page.h"
 #include "pages/basic/title_sr_page.h"
+#include "pages/continuation/con_claimants_page.h"
+#include "pages/continuation/con_derivation_page.h"
+#include "pages/continuation/con_start_page.h"
+#include "pages/continuation/con_title_page.h"
 #include "pages/basic/title_tx_page.h"
 #include "pages/basic/title_va_se_pages.h"
 #include "pages/closing/certificate_address_page.h"
@@ -136,6 +145,16 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmReA2: return new frmReA2(wizard);
     case Page::frmReA3: return new frmReA3(wizard);
     case Page::frmReACertification: return new frmReACertification(wizard);
+    // The continuation sheet, and Form CA.
+    case Page::frmCon1: return new frmCon1(wizard);
+    case Page::frmCon2: return new frmCon2(wizard);
+    case Page::frmCon3: return new frmCon3(wizard);
+    case Page::frmCon4: return new frmCon4(wizard);
+    case Page::frmCa1: return new frmCa1(wizard);
+    case Page::frmCa2: return new frmCa2(wizard);
+    case Page::frmCa3: return new frmCa3(wizard);
+    case Page::frmCa4: return new frmCa4(wizard);
+    case Page::frmCaCertification: return new frmCaCertification(wizard);
     default: return nullptr;
     }
 }

@@ -91,6 +91,8 @@ public:
         bool keepsWork = true;
         // False where Help > Circulars is greyed whatever the form.
         bool circulars = true;
+        // File > New asks "Do you want to save the "<file>"?" on this page.
+        bool theInNewQuestion = false;
         ProfilesMenu::Options profiles;
     };
 
@@ -233,7 +235,7 @@ private:
     void buildButtons();
     void buildMenus();
     bool ask(const std::string &question, bool &saved);
-    std::string saveQuestion() const;
+    std::string saveQuestion(bool withThe = false) const;
     void focusFirstField();
 
     Options options_;
