@@ -2,6 +2,9 @@
 
 #include "window_table.h"
 
+#include "interview/interview_start_page.h"
+#include "interview/question_page.h"
+#include "interview/recommendation_page.h"
 #include "pages/basic/publication_page.h"
 #include "pages/basic/title_tx_page.h"
 #include "shell/circulars.h"
@@ -37,6 +40,35 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
     case Page::Form2: return new Form2(wizard);
+
+    // The interview.
+    case Page::frmQuestion1: return new frmQuestion1(wizard);
+    case Page::frmQuestion2:
+    case Page::frmQuestionWritten:
+    case Page::frmQuestionLiterary:
+    case Page::frmQuestionCpu:
+    case Page::frmQuestionCpu2:
+    case Page::frmQuestionCon:
+    case Page::frmQuestionMedia:
+    case Page::frmQuestionMusic:
+    case Page::frmQuestionMusic2:
+    case Page::frmQuestionSerial:
+    case Page::frmQuestionSerial2: return new QuestionPage(wizard, page);
+    case Page::frmTxSummary:
+    case Page::frmReSummary:
+    case Page::frmPaSummary:
+    case Page::frmSrSummary:
+    case Page::frmVaSummary:
+    case Page::frmSeSummary:
+    case Page::frmSegSummary:
+    case Page::frmGdnSummary:
+    case Page::frmConSummary:
+    case Page::frmGrpphconSummary:
+    case Page::frmMwConSummary:
+    case Page::frmReConSummary:
+    case Page::frmCaSummary:
+    case Page::frmMwSummary:
+    case Page::frmGrcpSummary: return new RecommendationPage(wizard, page);
     default: return nullptr;
     }
 }

@@ -314,7 +314,8 @@ int WizardPage::currentYear() const { return program.desktop.now().year; }
 
 void WizardPage::back()
 {
-    store();
+    if (options_.storesOnBack)
+        store();
     goTo(backTarget());
 }
 

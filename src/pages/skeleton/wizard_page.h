@@ -89,6 +89,8 @@ public:
         bool keepsWork = true;
         // False where Help > Circulars is greyed whatever the form.
         bool circulars = true;
+        // False on the interview's pages, whose Back leaves the work record alone.
+        bool storesOnBack = true;
         ProfilesMenu::Options profiles;
     };
 
