@@ -9,6 +9,7 @@
 
 #include "core/forms.h"
 #include "support/journey.h"
+#include "toolkit/twips.h"
 
 namespace tavro {
 namespace {
@@ -371,6 +372,190 @@ TEST_F(Interview, QuestionPagesAskNothingAndKeepTheirCaption)
     item("mnuExit");
     EXPECT_TRUE(standIns.quitting());
     EXPECT_TRUE(desktop.questions.empty());
+}
+
+} // namespace
+} // namespace tavro
+
+namespace tavro {
+namespace {
+
+struct Recommended {
+    Page page;
+    int workType;
+    std::string WorkRecord::*entry;
+    Page first;
+};
+
+const Recommended recommended[] = {
+    {Page::frmTxSummary, TX, &WorkRecord::tx_entry_page, Page::frmGrCpQ},
+    {Page::frmReSummary, RE, &WorkRecord::re_entry_page, Page::frmAuthorNum},
+    {Page::frmPaSummary, PA, &WorkRecord::pa_entry_page, Page::frmGrCpQ},
+    {Page::frmSrSummary, SR, &WorkRecord::sr_entry_page, Page::frmTitleSr},
+    {Page::frmVaSummary, VA, &WorkRecord::va_entry_page, Page::frmGrCpQ},
+    {Page::frmSeSummary, SE, &WorkRecord::se_entry_page, Page::frmTitleSe},
+    {Page::frmSegSummary, SEG, &WorkRecord::seg_entry_page, Page::frmTitleSeGroup},
+    {Page::frmGdnSummary, GDN, &WorkRecord::gdn_entry_page, Page::frmTitleGdn},
+    {Page::frmConSummary, CON, &WorkRecord::con_entry_page, Page::frmCon1},
+    {Page::frmGrpphconSummary, GRPPHCON, &WorkRecord::grpph_entry_page, Page::frmGrPph1},
+    {Page::frmMwConSummary, MWCON, &WorkRecord::mwcon_entry_page, Page::frmMwCon1},
+    {Page::frmReConSummary, RECON, &WorkRecord::recon_entry_page, Page::frmReCon},
+    {Page::frmCaSummary, CA, &WorkRecord::ca_entry_page, Page::frmCa1},
+    {Page::frmMwSummary, MW, &WorkRecord::mw_entry_page, Page::frmTitleMw},
+    {Page::frmGrcpSummary, GRCP, &WorkRecord::grcp_entry_page, Page::frmGrCp1},
+};
+
+TEST_F(Interview, EachRecommendationRecordsItsFormAndOpensItsFirstPage)
+{
+    for (const Recommended &r : recommended) {
+        SCOPED_TRACE(pageName(r.page));
+        program.clearWorkRecord();
+        start(r.page);
+        picture(std::string("recommendation-") + pageName(r.page));
+
+        // Save records the form before Next has been pressed, but no entry page.
+        std::string path = folder / ("savedwork/" + std::string(pageName(r.page)) + ".tvc");
+        desktop.files = {path};
+        item("mnuSaveAs");
+        EXPECT_EQ(top()->windowTitle().toStdString(),
+                  std::string(pageName(r.page)) + ".tvc - " + top()->windowTitle().toStdString().substr(
+                      top()->windowTitle().toStdString().find(" - ") + 3));
+        program.clearWorkRecord();
+        ASSERT_TRUE(program.openWorkFile(path));
+        EXPECT_EQ(work.work_type, r.workType);
+        EXPECT_EQ(work.*r.entry, "");
+
+        // Next records the form and the page, opens the first page and closes.
+        work.work_type = 0;
+        start(r.page);
+        press("cmdNext");
+        EXPECT_EQ(onScreen(), std::vector<Page>{r.first});
+        EXPECT_EQ(work.work_type, r.workType);
+        EXPECT_EQ(work.*r.entry, pageName(r.page));
+        // ... and the saved work's first page leads back here.
+        desktop.files = {path};
+        ASSERT_TRUE(program.saveWorkAs());
+        program.clearWorkRecord();
+        ASSERT_TRUE(program.openWorkFile(path));
+        EXPECT_EQ(work.work_type, r.workType);
+        EXPECT_EQ(firstPage(work.work_type), r.first);
+        EXPECT_EQ(entryOrOpeningScreen(work.*r.entry), r.page);
+    }
+}
+
+TEST_F(Interview, RecommendationsGoBackByTheQuestionThatLedThere)
+{
+    struct Case {
+        Page page;
+        std::string returnPage;
+        Page back;
+    };
+    const Case cases[] = {
+        // Pages whose own questions are unknown to them, as after a work reopened in
+        // a new run, start the interview again.
+        {Page::frmTxSummary, "", Q1},
+        {Page::frmTxSummary, "frmQuestion2", Q1},
+        {Page::frmSrSummary, "frmQuestion2", Q1},
+        {Page::frmVaSummary, "frmQuestionMusic", Q1},
+        {Page::frmSeSummary, "", Q1},
+        {Page::frmSegSummary, "frmQuestionSerial", Q1},
+        {Page::frmMwSummary, "frmQuestionCpu2", Q1},
+        {Page::frmGrcpSummary, "", Q1},
+        {Page::frmSrSummary, "frmPrint", Page::frmPrint},
+        {Page::frmPaSummary, "", Literary},
+        {Page::frmPaSummary, "frmPrint", Literary},
+        {Page::frmPaSummary, "frmQuestionCpu2", Cpu2},
+        {Page::frmGdnSummary, "", Serial2},
+        {Page::frmConSummary, "", Con},
+        {Page::frmReSummary, "frmQuestionCpu", Q1},
+        {Page::frmCaSummary, "frmQuestionCpu", Q1},
+        {Page::frmGrpphconSummary, "frmQuestionCon", Con},
+        {Page::frmGrpphconSummary, "frmQuestion2", Page::frmTavroluneOpen},
+        {Page::frmMwConSummary, "frmQuestionCon", Con},
+        {Page::frmMwConSummary, "", Page::frmTavroluneOpen},
+        {Page::frmReConSummary, "", Page::frmTavroluneOpen},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(pageName(c.page)) + " with '" + c.returnPage + "'");
+        work.work_type = 0;
+        work.interview_return_page = c.returnPage;
+        start(c.page);
+        press("cmdBack");
+        EXPECT_EQ(onScreen(), std::vector<Page>{c.back});
+        EXPECT_EQ(work.work_type, 0); // Back stores nothing
+        EXPECT_EQ(work.interview_return_page, c.returnPage);
+    }
+}
+
+TEST_F(Interview, RecommendationMenusAndTexts)
+{
+    std::filesystem::create_directory(folder / "profiles");
+    test::writeBytes(folder / "profiles/Ann.tvp", "Ann\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\x9d\r\n");
+    start(Page::frmCaSummary);
+    EXPECT_FALSE(top()->findChild<QAction *>("mnuCirc"));
+    EXPECT_TRUE(greyed("mnuNewProf"));
+    EXPECT_EQ(panel("Label2").toStdString(),
+              "Use Form CA When:\n\n-An earlier registration has been completed in the Copyright Office; and \n\n"
+              "-Some of the facts given in that registration are incorrect or incomplete; and \n\n"
+              "-You want to place the correct or complete facts on record.");
+    EXPECT_EQ(panel("txtInstruct"), "");
+
+    start(Page::frmSrSummary);
+    EXPECT_FALSE(greyed("mnuNewProf"));
+    EXPECT_TRUE(greyed("mnuLoadProf"));
+    EXPECT_TRUE(panel("Label2").contains("the underlyingmusical, dramatic"));
+    EXPECT_TRUE(panel("Label2").contains("picture soundtrackor an audio"));
+    EXPECT_EQ(top()->windowTitle(), "Form SR Summary - Tavrolune Copyright");
+
+    start(Page::frmPaSummary);
+    EXPECT_TRUE(greyed("mnuNewProf"));
+    EXPECT_TRUE(panel("Label2").contains("(2)dramatic works"));
+    work.work_type = PA;
+    item("mnuCirc");
+    EXPECT_TRUE(standIns.find(Page::frmCircPa));
+
+    start(Page::frmReSummary);
+    EXPECT_TRUE(panel("Label3").startsWith("Some Basic Points About Renewal:\n\n(1) A work"));
+    EXPECT_FALSE(top()->findChild<QLabel *>("Label2"));
+
+    start(Page::frmGrcpSummary);
+    EXPECT_EQ(top()->windowTitle(), "Form GRCP Summary - Tavrolune Copyright");
+    EXPECT_FALSE(top()->findChild<QLabel *>("Label2"));
+}
+
+TEST_F(Interview, TheStartPageExplainsEachChoiceUnderTheMouse)
+{
+    start(Q1);
+    picture("interview-start");
+    QString overview = panel("txtInstruct");
+    EXPECT_TRUE(overview.startsWith("1. New Registration - Work has never been registered.\n\n2. Renewal"));
+    auto *renew = top()->findChild<QWidget *>("renew");
+    QTest::mouseMove(renew, renew->rect().center());
+    settle();
+    EXPECT_EQ(panel("txtInstruct"),
+              "For works originally registered between Jan. 1, 1964 through Dec. 31, 1977.");
+    QTest::mouseMove(top()->body(), QPoint(px(3000), px(5000))); // the bare window
+    settle();
+    EXPECT_EQ(panel("txtInstruct").toStdString(), overview.toStdString());
+
+    for (Page question : {Q2, Written, Literary, Cpu, Cpu2, Con, Media, Music, Music2, Serial, Serial2}) {
+        start(question);
+        picture(std::string("question-") + pageName(question));
+    }
+    start(Cpu);
+    EXPECT_EQ(panel("lblEx"), "Type of computer work");
+    EXPECT_FALSE(checked("Option1(0)"));
+    start(Cpu2);
+    EXPECT_EQ(panel("txtInstruct"), "");
+    press("Option1(6)");
+    EXPECT_EQ(panel("lblEx"), "A group of contributions to a periodical");
+    EXPECT_EQ(panel("txtInstruct"), QString::fromUtf8("All issues are a new collective work and it\u2019s a work made for hire."));
+    start(Serial);
+    press("Option1(1)");
+    EXPECT_EQ(panel("lblEx"), "Multiple Issues of a Serial");
+    start(Literary);
+    press("qliterary(0)");
+    EXPECT_EQ(panel("lblEx"), "Written Work");
 }
 
 } // namespace
