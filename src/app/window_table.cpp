@@ -5,8 +5,16 @@
 #include "interview/interview_start_page.h"
 #include "interview/question_page.h"
 #include "interview/recommendation_page.h"
+#include "pages/basic/derivation_page.h"
+#include "pages/basic/group_photos_question_page.h"
+#include "pages/basic/group_question_page.h"
+#include "pages/basic/previous_registration_page.h"
 #include "pages/basic/publication_page.h"
+#include "pages/basic/title_pa_page.h"
+#include "pages/basic/title_sr_page.h"
 #include "pages/basic/title_tx_page.h"
+#include "pages/basic/title_va_se_pages.h"
+#include "pages/print/print_page.h"
 #include "shell/circulars.h"
 #include "shell/form_chooser_page.h"
 #include "shell/opening_screen.h"
@@ -40,6 +48,18 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCircGatt: return new CircularsWindow(wizard, page);
     case Page::Form1: return new Form1(wizard);
     case Page::Form2: return new Form2(wizard);
+    case Page::frmWorkPa: return new frmWorkPa(wizard);
+    case Page::frmTitleSr: return new frmTitleSr(wizard);
+    case Page::frmGrCpQ: return new frmGrCpQ(wizard);
+    case Page::frmVaGroupPhoto: return new frmVaGroupPhoto(wizard);
+    case Page::frmTitleVa: return new frmTitleVa(wizard);
+    case Page::frmTitleSe: return new frmTitleSe(wizard);
+    case Page::Form3: return new Form3(wizard);
+    case Page::frmTx4: return new frmTx4(wizard);
+
+    // Printing.
+    case Page::frmPrint: return new frmPrint(wizard);
+
 
     // The interview.
     case Page::frmQuestion1: return new frmQuestion1(wizard);

@@ -14,7 +14,6 @@ WizardPage::Options questionOptions()
     o.saveButton = false;
     o.keepsWork = false;
     o.circulars = false;
-    o.storesOnBack = false;
     return o;
 }
 

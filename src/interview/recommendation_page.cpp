@@ -271,7 +271,6 @@ WizardPage::Options pageOptions(const Recommendation &r)
 {
     WizardPage::Options o;
     o.headerStrip = false;
-    o.storesOnBack = false;
     o.circulars = r.circulars;
     o.profiles.greyed = !r.profiles;
     // A profile saved from here joins the Edit list when the page opens again.
@@ -299,7 +298,10 @@ RecommendationPage::RecommendationPage(Wizard &wizard_, Page page)
     }
     // Saving here records the recommended form, so the work reopens at its first
     // page; Back stores nothing, so it leaves the work type alone.
-    onStore([this] { work.work_type = recommendation_.form; });
+    onStore([this] {
+        if (leaving() != Leaving::Back)
+            work.work_type = recommendation_.form;
+    });
 }
 
 QString RecommendationPage::caption() const { return recommendation_.caption; }

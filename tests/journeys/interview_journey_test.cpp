@@ -443,6 +443,29 @@ TEST_F(Interview, EachRecommendationRecordsItsFormAndOpensItsFirstPage)
     }
 }
 
+TEST_F(Interview, FormVaGoesBackToItsRecommendationInTheSameRunAndAfterReopening)
+{
+    start(Q2);
+    choose("q2(2)");
+    press("cmdNext");
+    EXPECT_EQ(onScreen(), std::vector<Page>{Page::frmGrCpQ}); // the recommendation has closed
+    press("cmdBack");
+    EXPECT_EQ(onScreen(), std::vector<Page>{Page::frmVaSummary});
+
+    press("cmdNext");
+    std::string path = folder / "savedwork/va.tvc";
+    desktop.files = {path};
+    ASSERT_TRUE(program.saveWorkAs());
+    program.clearWorkRecord();
+    work.interview_return_page.clear(); // as in a new run
+    ASSERT_TRUE(program.openWorkFile(path));
+    start(*firstPage(work.work_type));
+    press("cmdBack");
+    EXPECT_EQ(onScreen(), std::vector<Page>{Page::frmVaSummary});
+    press("cmdBack"); // its question is unknown in this run
+    EXPECT_EQ(onScreen(), std::vector<Page>{Q1});
+}
+
 TEST_F(Interview, RecommendationsGoBackByTheQuestionThatLedThere)
 {
     struct Case {
