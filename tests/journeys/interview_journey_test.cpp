@@ -195,8 +195,9 @@ TEST_F(Interview, EveryRoadLeadsToItsRecommendationAndBackAlongItself)
         for (auto step = road.steps.rbegin(); step != road.steps.rend(); ++step) {
             press("cmdBack");
             ASSERT_EQ(at(), step->first);
-            if (step->first != Q1)
+            if (step->first != Q1) {
                 EXPECT_TRUE(checked(step->second)) << step->second.toStdString();
+            }
         }
         EXPECT_EQ(onScreen().size(), 1u);
     }
