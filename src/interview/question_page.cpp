@@ -326,7 +326,7 @@ const std::vector<Question> &questions()
                "PA, or VA)",
                3480, 4560, 5295, 495,
                {"A group of contributions to a periodical",
-                QString::fromUtf8("All issues are a new collective work and it\u2019s a work made for hire."),
+                QString::fromUtf8("All issues are a new collective work and it’s a work made for hire."),
                 "Seasonal photo essays provided to Outdoor Life"},
                Page::frmGrcpSummary}},
          .storesOnBack = true,

@@ -573,7 +573,7 @@ TEST_F(Interview, TheStartPageExplainsEachChoiceUnderTheMouse)
     EXPECT_EQ(panel("txtInstruct"), "");
     press("Option1(6)");
     EXPECT_EQ(panel("lblEx"), "A group of contributions to a periodical");
-    EXPECT_EQ(panel("txtInstruct"), QString::fromUtf8("All issues are a new collective work and it\u2019s a work made for hire."));
+    EXPECT_EQ(panel("txtInstruct"), QString::fromUtf8("All issues are a new collective work and it’s a work made for hire."));
     start(Serial);
     press("Option1(1)");
     EXPECT_EQ(panel("lblEx"), "Multiple Issues of a Serial");
