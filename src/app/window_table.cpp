@@ -22,6 +22,9 @@
 #include "forms/corrections/ca_continuation_page.h"
 #include "forms/corrections/ca_correction_page.h"
 #include "forms/corrections/ca_registration_page.h"
+#include "interview/interview_start_page.h"
+#include "interview/question_page.h"
+#include "interview/recommendation_page.h"
 #include "pages/basic/derivation_page.h"
 #include "pages/basic/group_photos_question_page.h"
 #include "pages/basic/group_question_page.h"
@@ -155,6 +158,35 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmCa3: return new frmCa3(wizard);
     case Page::frmCa4: return new frmCa4(wizard);
     case Page::frmCaCertification: return new frmCaCertification(wizard);
+
+    // The interview.
+    case Page::frmQuestion1: return new frmQuestion1(wizard);
+    case Page::frmQuestion2:
+    case Page::frmQuestionWritten:
+    case Page::frmQuestionLiterary:
+    case Page::frmQuestionCpu:
+    case Page::frmQuestionCpu2:
+    case Page::frmQuestionCon:
+    case Page::frmQuestionMedia:
+    case Page::frmQuestionMusic:
+    case Page::frmQuestionMusic2:
+    case Page::frmQuestionSerial:
+    case Page::frmQuestionSerial2: return new QuestionPage(wizard, page);
+    case Page::frmTxSummary:
+    case Page::frmReSummary:
+    case Page::frmPaSummary:
+    case Page::frmSrSummary:
+    case Page::frmVaSummary:
+    case Page::frmSeSummary:
+    case Page::frmSegSummary:
+    case Page::frmGdnSummary:
+    case Page::frmConSummary:
+    case Page::frmGrpphconSummary:
+    case Page::frmMwConSummary:
+    case Page::frmReConSummary:
+    case Page::frmCaSummary:
+    case Page::frmMwSummary:
+    case Page::frmGrcpSummary: return new RecommendationPage(wizard, page);
     default: return nullptr;
     }
 }
