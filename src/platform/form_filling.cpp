@@ -300,12 +300,8 @@ private:
     {
         std::string type = field.getFieldType();
         if (type == "/Btn") {
-            if (field.isCheckbox()) {
-                bool on = !answer.text.empty() && answer.text != "Off";
-                field.setV(QPDFObjectHandle::newName(on ? "/Yes" : "/Off"), false);
-            } else if (field.isRadioButton()) {
-                field.setV(QPDFObjectHandle::newName("/" + (answer.text.empty() ? "Off" : answer.text)), false);
-            }
+            if (field.isCheckbox() || field.isRadioButton())
+                setButton(field, answer.text, field.isCheckbox());
             return;
         }
         if (type != "/Tx" && type != "/Ch")
@@ -314,6 +310,31 @@ private:
         field.setV(cp1252::decode(bytes), false);
         for (QPDFAnnotationObjectHelper widget : forms_.getAnnotationsForField(field))
             drawText(field, widget, bytes, type == "/Tx" && (field.getFlags() & kMultiLineFlag));
+    }
+
+    // A check box is on for any answer but "Off" or none, and then shows the state
+    // its own appearance calls on ("Yes" on ours, other names on other forms). A
+    // radio button's answer names the state of the button to turn on.
+    void setButton(QPDFFormFieldObjectHelper &field, const std::string &answer, bool checkBox)
+    {
+        bool off = answer.empty() || answer == "Off";
+        std::string value = "/Off";
+        for (QPDFAnnotationObjectHelper widget : forms_.getAnnotationsForField(field)) {
+            QPDFObjectHandle states = widget.getObjectHandle().getKey("/AP").getKey("/N");
+            std::string on;
+            if (states.isDictionary()) {
+                for (const std::string &key : states.getKeys())
+                    if (key != "/Off" && (checkBox || key == "/" + answer) && on.empty())
+                        on = key;
+            }
+            std::string state = off || on.empty() ? "/Off" : on;
+            if (state != "/Off")
+                value = state;
+            widget.getObjectHandle().replaceKey("/AS", QPDFObjectHandle::newName(state));
+        }
+        if (!off && value == "/Off" && checkBox)
+            value = "/Yes"; // a box with no appearances of its own still records the answer
+        field.getObjectHandle().replaceKey("/V", QPDFObjectHandle::newName(value));
     }
 
     QPDFObjectHandle font()
