@@ -26,7 +26,7 @@ TEST_F(Publication, ANewWorkShowsThisYearAndNoPublication)
     EXPECT_EQ(work.year_completed, 2026);
     EXPECT_FALSE(work.published);
     EXPECT_EQ(work.published_month, 0);
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    EXPECT_EQ(page(), Page::Form3);
 }
 
 TEST_F(Publication, TickingFillsTodayAndUntickingEmpties)

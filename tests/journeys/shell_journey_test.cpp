@@ -42,9 +42,10 @@ TEST_F(Shell, FromTheOpeningScreenThroughTheChooserToTheFirstPage)
     click("cmdFormType").click("worktype(0)").click("cmdNext");
     EXPECT_EQ(work.work_type, 1);
     EXPECT_EQ(work.tx_entry_page, "frmChooseForm");
-    // The group-of-contributions question comes with a later page family.
+    EXPECT_EQ(page(), Page::frmGrCpQ);
+    click("cmdBack");
     EXPECT_EQ(page(), Page::frmChooseForm);
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    EXPECT_TRUE(control<QAbstractButton>("worktype(0)")->isChecked());
 }
 
 TEST_F(Shell, CancelAndBackReturnHome)

@@ -48,15 +48,13 @@ TEST_F(Startup, AProfileOnTheCommandLineOpensTheEditor)
     EXPECT_EQ(program.profile.prof_fname, "Ann");
 }
 
-TEST_F(Startup, AWorkFileOpensItsFormAndAnythingElseEndsOnTheOpeningScreen)
+TEST_F(Startup, AWorkFileOpensTheFirstPageOfItsForm)
 {
     // ".TVP" is not ".tvp": the file is read as a work file.
     startWith(workFile("upper.TVP", 1));
     EXPECT_EQ(work.title, "Started");
     EXPECT_EQ(program.file.fileName, folder / "upper.TVP");
-    // Form TX's first page comes with a later page family; until then the
-    // opening screen stands in.
-    EXPECT_EQ(shownPages(), std::vector<Page>{Page::frmTavroluneOpen});
+    EXPECT_EQ(shownPages(), std::vector<Page>{Page::frmGrCpQ});
 }
 
 TEST_F(Startup, NoFailureLeavesOnlyTheSplash)

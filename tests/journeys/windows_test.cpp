@@ -78,6 +78,22 @@ TEST_F(Windows, EveryWindowIsNamedReadableAndUnclipped)
                 EXPECT_TRUE(area.contains(inBody)) << where << " spills out of its window";
             }
         }
+        // Controls that share a parent do not lie over each other.
+        std::vector<QWidget *> placed;
+        for (QWidget *w : window->findChildren<QWidget *>())
+            if (w->isVisibleTo(window) && (qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) ||
+                                           qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractButton *>(w)) &&
+                !w->objectName().startsWith("qt_") && w->objectName() != "background" &&
+                !qobject_cast<QPlainTextEdit *>(w->parentWidget()) && !qobject_cast<QLineEdit *>(w->parentWidget()))
+                placed.push_back(w);
+        for (std::size_t a = 0; a < placed.size(); ++a)
+            for (std::size_t b = a + 1; b < placed.size(); ++b)
+                // (the designs' places touch by a pixel here and there; that is no overlap)
+                if (QRect both = placed[a]->geometry().intersected(placed[b]->geometry());
+                    placed[a]->parentWidget() == placed[b]->parentWidget() && both.width() > 2 && both.height() > 2)
+                    ADD_FAILURE() << pageName(page) << ": " << placed[a]->objectName().toStdString() << " and "
+                                  << placed[b]->objectName().toStdString() << " overlap";
+
         for (QAction *action : window->findChildren<QAction *>()) {
             if (!action->isSeparator() && !action->text().isEmpty() && !action->menu()) {
                 EXPECT_FALSE(action->objectName().isEmpty())

@@ -91,7 +91,9 @@ TEST_F(WorkJourney, BackGoesToTheContinuedTitlePageWhileTheMarkerIsSet)
 {
     startTitlePage();
     click("cmdBack");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    EXPECT_EQ(page(), Page::frmGrCpQ);
+    work.con2_caller_form = "Form1";
+    open(Page::Form1);
     click("cmdConTitle");
     EXPECT_EQ(work.con2_caller_form, "Form1");
 }
@@ -117,7 +119,7 @@ TEST_F(WorkJourney, SaveReopenAndSaveAsLoseNothing)
     desktop.files = {saved("harbour.tvc")};
     menu("mnuOpen");
     EXPECT_EQ(desktop.questions.back(), "Do you want to save \"copy.tvc\"?");
-    // Form TX opens on the group-of-contributions question, which comes later.
+    EXPECT_EQ(page(), Page::frmGrCpQ);
     EXPECT_EQ(work.title, "Harbour Lights \u00e9t\u00e9");
     EXPECT_EQ(work.collective_title, "Line one\r\nLine two");
     EXPECT_EQ(program.file.fileName, saved("harbour.tvc"));

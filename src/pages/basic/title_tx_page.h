@@ -1,12 +1,12 @@
 #pragma once
 
-#include "pages/skeleton/wizard_page.h"
+#include "title_page.h"
 
 namespace tavro {
 
 // Space 1 of Form TX: the title, previous or alternative titles, and publication
 // as a contribution to a periodical, serial or collection.
-class Form1 : public WizardPage {
+class Form1 : public TitlePage {
     Q_OBJECT
 public:
     explicit Form1(Wizard &wizard);
@@ -15,11 +15,6 @@ protected:
     QString caption() const override { return "Form TX - Tavrolune Copyright"; }
     Strip strip() const override { return {.space = "1", .current = 1}; }
     Page backTarget() override;
-    Page nextTarget() override;
-    void recordForPrint() override { work.title_page_name = "Form1"; }
-
-private:
-    void continueTitle();
 };
 
 } // namespace tavro

@@ -1,6 +1,7 @@
 #include "wizard.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -223,9 +224,12 @@ void Wizard::ensureAWindow()
     }
 }
 
-Page entryOrOpeningScreen(const std::string &entryPage)
+Page entryOrOpeningScreen(const std::string &entryPage, std::initializer_list<Page> known)
 {
-    if (auto page = pageNamed(entryPage))
+    auto page = pageNamed(entryPage);
+    if (!page)
+        return Page::frmTavroluneOpen;
+    if (known.size() == 0 || std::find(known.begin(), known.end(), *page) != known.end())
         return *page;
     return Page::frmTavroluneOpen;
 }

@@ -105,8 +105,9 @@ private:
     bool quitting_ = false;
 };
 
-// The page that a first page's Back opens: the entry page it was entered from,
-// or the opening screen when that is empty or names no page.
-Page entryOrOpeningScreen(const std::string &entryPage);
+// The page that a first page's Back opens: the entry page it was entered from (one
+// of `known`, when given), or the opening screen when that is empty or names no
+// such page.
+Page entryOrOpeningScreen(const std::string &entryPage, std::initializer_list<Page> known = {});
 
 } // namespace tavro

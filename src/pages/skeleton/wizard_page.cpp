@@ -54,6 +54,24 @@ private:
     std::function<void()> onFocus_;
 };
 
+class ClickWatcher : public QObject {
+public:
+    ClickWatcher(QObject *parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            onClick_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
 } // namespace
 
 WizardPage::WizardPage(Wizard &wizard_, Page page, Options options)
@@ -219,7 +237,7 @@ void WizardPage::focusFirstField()
         if (field->isEnabled() && field->isVisibleTo(this) && field->focusPolicy() != Qt::NoFocus) {
             for (auto &[control, help] : help_)
                 if (control == field)
-                    populate_instruct_examples(help.instruction, help.heading, help.example);
+                    populate_instruct_examples(help.instruction, help.heading, help.example, help.layoutAs);
             QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
             return;
         }
@@ -237,10 +255,11 @@ void WizardPage::updateCaption()
 }
 
 void WizardPage::populate_instruct_examples(const QString &instruction, const QString &heading,
-                                            const QString &example)
+                                            const QString &example, int layoutAs)
 {
+    int length = layoutAs >= 0 ? layoutAs : static_cast<int>(heading.length());
     for (const ExampleLayout &layout : exampleLayouts) {
-        if (heading.length() >= layout.fromLength) {
+        if (length >= layout.fromLength) {
             // The heading grows when the font needs more room than the design gave it.
             int headingHeight = qMax(px(layout.headingHeight),
                                      wrappedHeight(lblEx->font(), heading, lblEx->width()) + 2);
@@ -260,6 +279,12 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
 
 bool WizardPage::goTo(Page target)
 {
+    // A list page that names itself steps within itself: it fills itself again
+    // for the record it moved to.
+    if (target == page()) {
+        opened();
+        return true;
+    }
     if (!wizard.open(target)) {
         program.desktop.showMessage(kNotAvailable.toStdString());
         return false;
@@ -314,6 +339,7 @@ int WizardPage::currentYear() const { return program.desktop.now().year; }
 
 void WizardPage::back()
 {
+    leaving_ = Leaving::Back;
     store();
     goTo(backTarget());
 }
@@ -322,6 +348,7 @@ void WizardPage::next()
 {
     if (!runChecks())
         return;
+    leaving_ = Leaving::Next;
     store();
     goTo(nextTarget());
 }
@@ -330,6 +357,7 @@ void WizardPage::print()
 {
     if (!runChecks())
         return;
+    leaving_ = Leaving::Print;
     store();
     recordForPrint();
     goTo(Page::frmPrint);
@@ -337,6 +365,7 @@ void WizardPage::print()
 
 bool WizardPage::save()
 {
+    leaving_ = Leaving::Save;
     store();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool saved = program.saveWork();
@@ -347,6 +376,7 @@ bool WizardPage::save()
 
 bool WizardPage::saveAs()
 {
+    leaving_ = Leaving::Save;
     store();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool saved = program.saveWorkAs();
@@ -412,24 +442,43 @@ void WizardPage::fileExit()
 
 // ---- Building ----
 
-Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
+Field<TextBox> WizardPage::textBox(const char *fieldName, int limit, QWidget *parent)
 {
     auto *box = new TextBox(parent ? parent : body(), program.desktop, limit);
     name(box, fieldName, fieldName);
     fields_.push_back(box);
-    onLoad([box, &field] { box->setValue(field); });
-    onStore([box, &field] { field = box->value(); });
     return {box, this};
 }
 
-Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
+Field<TextArea> WizardPage::textArea(const char *fieldName, int limit, QWidget *parent)
 {
     auto *box = new TextArea(parent ? parent : body(), program.desktop, limit);
     name(box, fieldName, fieldName);
     fields_.push_back(box);
-    onLoad([box, &field] { box->setValue(field); });
-    onStore([box, &field] { field = box->value(); });
     return {box, this};
+}
+
+Field<TextBox> WizardPage::numberBox(const char *fieldName, int digits, QWidget *parent)
+{
+    Field<TextBox> box = textBox(fieldName, digits, parent);
+    box->filter().accept.kind = Accept::Digits;
+    return box;
+}
+
+Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    Field<TextBox> box = textBox(fieldName, limit, parent);
+    onLoad([box = box.get(), &field] { box->setValue(field); });
+    onStore([box = box.get(), &field] { field = box->value(); });
+    return box;
+}
+
+Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
+{
+    Field<TextArea> box = textArea(fieldName, limit, parent);
+    onLoad([box = box.get(), &field] { box->setValue(field); });
+    onStore([box = box.get(), &field] { field = box->value(); });
+    return box;
 }
 
 Field<QLabel> WizardPage::label(const char *labelName, const QString &text, QWidget *forControl,
@@ -619,13 +668,22 @@ ImageButton *WizardPage::imageButton(const char *buttonName, const char *picture
     return button;
 }
 
+void WizardPage::whenStripBoxClicked(int box, std::function<void()> action)
+{
+    QWidget *picture = strip_->findChild<QWidget *>(QString("nav%1").arg(box));
+    if (!picture)
+        return;
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->installEventFilter(new ClickWatcher(picture, std::move(action)));
+}
+
 void WizardPage::setHelp(QWidget *control, const Help &help)
 {
     help_.emplace_back(control, help);
     if (control->accessibleName() == control->objectName() && !help.heading.isEmpty())
         control->setAccessibleName(help.heading);
     control->installEventFilter(new FocusWatcher(control, [this, help] {
-        populate_instruct_examples(help.instruction, help.heading, help.example);
+        populate_instruct_examples(help.instruction, help.heading, help.example, help.layoutAs);
     }));
 }
 

@@ -29,6 +29,8 @@ struct Help {
     QString heading;
     QString instruction;
     QString example;
+    // Lays the Examples box out as for a heading of this length (-1: the heading's own).
+    int layoutAs = -1;
 };
 
 // The header strip: the space of the official form that the page fills and the
@@ -96,7 +98,7 @@ public:
     WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
-                                    const QString &example);
+                                    const QString &example, int layoutAs = -1);
     void doEditProfiles() { profiles_->doEditProfiles(); }
     void doLoadProfiles() { profiles_->doLoadProfiles(); }
     void refreshProfileLists() override
@@ -137,15 +139,25 @@ protected:
     // A control of this page by name.
     template <class T> T *field(const char *name) const { return body()->findChild<T *>(name); }
     // Opens a page and closes this one; stays, with a message, when that page is
-    // not available.
+    // not available. A page that names itself fills itself again and stays.
     bool goTo(Page target);
     // Stores every field into the work record.
     void store();
+    // Why the page is being stored, for pages that store differently on each way out.
+    enum class Leaving { Back, Next, Print, Save };
+    Leaving leaving() const { return leaving_; }
+    // Makes a numbered box of the header strip react to a click.
+    void whenStripBoxClicked(int box, std::function<void()> action);
     void updateCaption();
 
     // Building a page. Places are in twips, relative to the parent (the page by default).
     Field<TextBox> textBox(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
     Field<TextArea> textArea(const char *name, std::string &field, int limit, QWidget *parent = nullptr);
+    // Boxes that no field is bound to, for pages whose loading and storing follow
+    // rules of their own (written in onLoad and onStore).
+    Field<TextBox> textBox(const char *name, int limit, QWidget *parent = nullptr);
+    Field<TextArea> textArea(const char *name, int limit, QWidget *parent = nullptr);
+    Field<TextBox> numberBox(const char *name, int digits, QWidget *parent = nullptr);
     Field<QLabel> label(const char *name, const QString &caption, QWidget *forControl = nullptr,
                         QWidget *parent = nullptr);
     // A box for a whole number: digits only; a blank box stores 0, and 0 shows as a
@@ -225,6 +237,7 @@ private:
     void focusFirstField();
 
     Options options_;
+    Leaving leaving_ = Leaving::Save;
     ProfilesMenu *profiles_ = nullptr;
     QFrame *strip_ = nullptr;
     std::vector<QWidget *> fields_;

@@ -1,0 +1,393 @@
+// The basic forms, their Form CON continuation sheets and the Form GR/CP sheets
+// that list contributions to periodicals.
+
+#include <algorithm>
+
+#include "core/forms.h"
+#include "core/packed_list.h"
+#include "fdf.h"
+#include "core/lists.h"
+#include "writers.h"
+
+namespace tavro::output {
+
+namespace {
+
+struct Claimant {
+    const std::string &org, &name, &street1, &street2, &apt, &city, &state, &zip, &country;
+    // A claimant given only as an organisation is named by it.
+    std::string shownName() const { return name.empty() ? org : name; }
+};
+
+Claimant claimant(const WorkRecord &w, int k)
+{
+    if (k == 1)
+        return {w.claimant1_org, w.claimant1_name, w.claimant1_addr_street1, w.claimant1_addr_street2,
+                w.claimant1_addr_apt, w.claimant1_addr_city, w.claimant1_addr_state,
+                w.claimant1_addr_zip, w.claimant1_addr_country};
+    if (k == 2)
+        return {w.claimant2_org, w.claimant2_name, w.claimant2_addr_street1, w.claimant2_addr_street2,
+                w.claimant2_addr_apt, w.claimant2_addr_city, w.claimant2_addr_state,
+                w.claimant2_addr_zip, w.claimant2_addr_country};
+    return {w.claimant3_org, w.claimant3_name, w.claimant3_addr_street1, w.claimant3_addr_street2,
+            w.claimant3_addr_apt, w.claimant3_addr_city, w.claimant3_addr_state, w.claimant3_addr_zip,
+            w.claimant3_addr_country};
+}
+
+bool given(const std::string &text) { return !trimmed(text).empty(); }
+
+// The address of a claimant on the main form.
+std::string mainAddress(const Claimant &c, int k)
+{
+    std::string s = c.street1;
+    if (!c.street2.empty())
+        s += ", " + c.street2;
+    if (!c.apt.empty())
+        s += " # " + c.apt;
+    if (given(c.city))
+        s += ", " + c.city + ",";
+    if (given(c.state))
+        s += " " + c.state + (k == 2 ? " " : "");
+    if (given(c.zip))
+        s += " " + c.zip;
+    if (given(blankPreset(c.country)))
+        s += " " + c.country;
+    return s;
+}
+
+// The address of a claimant in a CON sheet's header.
+std::string conAddress(const Claimant &c, int k)
+{
+    std::string s = c.street1;
+    if (!c.street2.empty())
+        s += ", " + c.street2;
+    if (!c.apt.empty())
+        s += " # " + c.apt;
+    if (given(c.city))
+        s += (k == 1 ? ", " : " / ") + c.city + ", ";
+    if (given(c.state))
+        s += c.state + " ";
+    if (given(c.zip))
+        s += c.zip + " ";
+    if (given(blankPreset(c.country)))
+        s += c.country;
+    return s;
+}
+
+// Claimant lines: line 2 only for a second claimant that is counted and named,
+// line 3 only after line 2 and for a third that is counted and named; "1. " only
+// when a line 2 follows.
+std::string claimantLines(const WorkRecord &w, std::string (*address)(const Claimant &, int))
+{
+    Claimant c1 = claimant(w, 1), c2 = claimant(w, 2), c3 = claimant(w, 3);
+    bool line2 = !c2.shownName().empty() && w.num_claimants > 1;
+    bool line3 = line2 && !c3.shownName().empty() && w.num_claimants > 2;
+    std::string s;
+    if (c1.shownName().empty())
+        s = address(c1, 1);
+    else
+        s = (line2 ? "1. " : "") + c1.shownName() + ", " + address(c1, 1);
+    const Claimant *later[2] = {&c2, &c3};
+    const bool shown[2] = {line2, line3};
+    for (int k = 2; k <= 3; ++k) {
+        if (!shown[k - 2])
+            continue;
+        const Claimant &c = *later[k - 2];
+        s += kCrLf + "  " + std::to_string(k) + ". " + c.shownName();
+        std::string a = address(c, k);
+        if (!a.empty())
+            s += ", " + a;
+    }
+    return s;
+}
+
+// An author's name as the forms print it: the employer for hire first, the
+// pseudonym only when the author is pseudonymous.
+std::string authorNameText(const std::string &name, const std::string &employer, bool pseudo,
+                           const std::string &pseudonym)
+{
+    std::string s = name;
+    if (given(employer))
+        s = employer + " employer for hire of " + s;
+    if (pseudo)
+        s = authorWithPseudonym(s, pseudonym);
+    return s;
+}
+
+} // namespace
+
+std::string claimantsText(const WorkRecord &work) { return claimantLines(work, mainAddress); }
+std::string conClaimantsText(const WorkRecord &work) { return claimantLines(work, conAddress); }
+
+void addMailingAddress(Sheet &sheet, const WorkRecord &w)
+{
+    sheet.add("mailing name", w.cert_mail_name);
+    sheet.add("street", streetLine(w.cert_addr_apt, w.cert_addr_street1, w.cert_addr_street2));
+    sheet.add("city zip", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
+}
+
+Sheet writeBasicForm(WorkRecord w, const std::string &pdfName)
+{
+    Sheet sheet{pdfName, {}, {}};
+    const bool tx = pdfName == "formtx.pdf", pa = pdfName == "formpa.pdf", sr = pdfName == "formsr.pdf",
+               va = pdfName == "formva.pdf", se = pdfName == "formse.pdf";
+
+    // Space 1.
+    sheet.add("title", w.title);
+    sheet.add("previous", w.prev_title);
+    if (va)
+        sheet.add("Collective title", w.collective_title);
+    if (tx)
+        sheet.add("nature of work", w.collective_title);
+    if (pa || va)
+        sheet.add("nature of work", w.work_nature);
+    if (tx || va || se) {
+        sheet.add("volume", w.ser_volume);
+        sheet.add("number", w.ser_number);
+    }
+    if (tx || va) {
+        sheet.add("issue", w.ser_issue_date); // as entered, with or without a volume
+        sheet.add("pages", w.ser_on_pages);
+    }
+    if (se) {
+        sheet.add("dates", w.se_copies_date);
+        sheet.add("Frequency", w.se_freq_pub);
+    }
+
+    // Space 2: the author blocks.
+    struct Block {
+        const char *name, *born, *died, *yes, *no, *citizen, *domicile, *anon, *notAnon, *pseudo,
+            *notPseudo, *nature, *collective;
+        const char *boxes[9];
+    };
+    static const Block blocks[3] = {
+        {"name of author 2a", "year born 2a", "year died 2a", "2a yes", "2a no", "citizen 2a",
+         "domiciled 2a", "2a yes anon", "2a no anon", "2a yes psuedo", "2a no psuedo", "nature 2A",
+         "2a collective work", {"3D", "2d", "Repro", "Map", "Photo", "Jewelry", "Tech", "Text", "Architecture"}},
+        {"name of author 2b", "year born 2b", "year died 2b", "2b yes", "2b no", "citizen 2b",
+         "domiciled 2b", "2b yes anon", "no anon2b", "2by psuedo", "no psuedono", "nature 2B",
+         "2b collective work", {}},
+        {"name of author 2c", "year born 2c", "year died 2c", "2c yes", "2c no", "citizen 2c",
+         "domiciled 2c", "anon2", "anon2 no", "psuedo2", "psuedo2 no", "nature 2c",
+         "2c collective work", {}},
+    };
+    static const Block vaBlock2 = {
+        "name of author 2c", "year born 2c", "year died 2c", "2c yes", "2c no", "citizen 2b",
+        "domicled 2b", "anon2", "anon2 no", "psuedo2", "psuedo2 no", nullptr, nullptr,
+        {"3D b", "2d b", "Repro b", "Map b", "Photo b", "Jewelry b", "Tech b", "Text b", "Architecture b"}};
+
+    const int lastBlock = std::min<int>(w.num_authors, va ? 2 : 3);
+    for (int k = 1; k <= lastBlock; ++k) {
+        authorList().load(w, k);
+        Block b = va && k == 2 ? vaBlock2 : blocks[k - 1];
+        if (k == 2 && (tx || sr))
+            b.domicile = "domicled 2b";
+        std::string name = w.author_name, employer = w.author_employer, born = w.birth_date_year,
+                    died = w.dead_date_year, citizen = w.author_nationality, domicile = w.author_domicile,
+                    pseudonym = w.pseudo_name;
+        bool forHire = w.for_hire, anonymous = w.anonymous, pseudo = w.pseudo;
+        if (va && k == 1 && w.va_group_photo) {
+            name = w.author1_name, employer = w.author1_employer, born = w.birth_date1_year;
+            died = w.dead_date1_year, citizen = w.author_nationality1, domicile = w.author_domicile1;
+            pseudonym = w.pseudo1_name, forHire = w.for_hire1, anonymous = w.anonymous1, pseudo = w.pseudo1;
+        }
+        sheet.add(b.name, authorNameText(name, employer, pseudo, pseudonym));
+        sheet.add(b.born, born);
+        sheet.add(b.died, died);
+        sheet.box(b.yes, forHire);
+        sheet.box(b.no, !forHire);
+        sheet.add(b.citizen, blankCountryPlaceholder(citizen));
+        sheet.add(b.domicile, blankCountryPlaceholder(domicile));
+        sheet.box(b.anon, anonymous);
+        sheet.box(b.notAnon, !anonymous);
+        sheet.box(b.pseudo, pseudo);
+        sheet.box(b.notPseudo, !pseudo);
+        if (va) {
+            const bool flags[9] = {w.va_author_nature_3d,   w.va_author_nature_2d,
+                                   w.va_author_nature_repro, w.va_author_nature_map,
+                                   w.va_author_nature_photo || (k == 1 && w.va_group_photo),
+                                   w.va_author_nature_jewelry, w.va_author_nature_tech,
+                                   w.va_author_nature_text,  w.va_author_nature_architect};
+            for (int i = 0; i < 9; ++i)
+                sheet.box(b.boxes[i], flags[i]);
+        } else {
+            sheet.add(b.nature, w.author_nature);
+            if (se && w.se_collective_work)
+                sheet.add(b.collective, "Yes");
+        }
+    }
+
+    // Space 3.
+    sheet.add("creation 3a", number(w.year_completed));
+    if (va && (w.gva_published_on == 2 || w.gva_published_on == 3)) {
+        sheet.add("pubrange", w.gva_published_on == 2 ? w.gva_date_range1 + " - " + w.gva_date_range2
+                                                      : w.gva_date_range_all);
+    } else {
+        sheet.add("month 3b", numberOrEmpty(w.published_month));
+        sheet.add("day 3b", numberOrEmpty(w.published_day));
+        sheet.add("year 3b", numberOrEmpty(w.published_year));
+    }
+    sheet.add("nation 3b", w.published_nation);
+
+    // Space 4.
+    sheet.add("claimant", claimantsText(w));
+    sheet.add("transfer", w.claimant_transfer);
+
+    // Space 5.
+    sheet.box("yes pr", w.prev_registration);
+    sheet.box("no pr", !w.prev_registration);
+    if (w.prev_registration) {
+        sheet.box("a pr", w.prev_registration_sought == 1);
+        sheet.box("b pr", w.prev_registration_sought == 2);
+        sheet.box("c pr", w.prev_registration_sought == 3);
+        sheet.add("prevreg", w.prev_reg_number);
+        sheet.add("yrreg", w.prev_reg_year > 0 ? number(w.prev_reg_year) : std::string());
+    }
+
+    // Space 6.
+    sheet.add("preexisting", w.derivative_work);
+    sheet.add("added", w.material_added);
+
+    // Space 7.
+    sheet.add("da name", w.deposit_name);
+    sheet.add("account", w.deposit_acct_number);
+    sheet.add("correspondence",
+              correspondenceBlockOf(w.corr_name, w.corr_addr_street1, w.corr_addr_street2, w.corr_apt,
+                                    w.corr_city, w.corr_state, w.corr_zip));
+    const std::string faxArea = w.corr_fax_area_code.value_or("");
+    if (pa || va) {
+        sheet.add("area code 1", w.corr_area_code);
+        sheet.add("phone 1", w.corr_phone_number);
+        sheet.add("area code 2", faxArea);
+        sheet.add("phone 2", w.corr_fax);
+    } else {
+        sheet.add("phone 1", joinWithDash(w.corr_area_code, w.corr_phone_number));
+        sheet.add("phone 2", joinWithDash(faxArea, w.corr_fax));
+    }
+    sheet.add("email", w.corr_email);
+
+    // Space 8: the agent's principal only while the agent option is chosen.
+    if (w.cert == 4)
+        sheet.add("authorized", w.cert_name);
+    sheet.box("cert. author", w.cert == 1);
+    sheet.box("cert. other", w.cert == 2);
+    sheet.box(pa ? "owner" : "cert owner", w.cert == 3);
+    sheet.box(pa ? "agent" : "cert agent", w.cert == 4);
+    sheet.add("printed name", w.app_name);
+    sheet.add("date", w.app_date);
+
+    // Space 9.
+    addMailingAddress(sheet, w);
+    return sheet;
+}
+
+Sheet writeGrCpForm(WorkRecord w, int offset)
+{
+    Sheet sheet{"formgrcp.pdf", {}, {}};
+    const int rows = w.number_of_periodicals <= 19 ? w.number_of_periodicals
+                                                    : std::min(19, w.number_of_periodicals - offset);
+    const int accompanied = w.work_type == GRCP ? w.grcp_type : (w.work_type == VA ? 3 : w.work_type);
+    if (accompanied >= 1 && accompanied <= 3)
+        sheet.add(accompanied == 1 ? "ck_tx" : accompanied == 2 ? "ck_pa" : "ck_va", "Yes");
+    if (w.work_type == GRCP) {
+        sheet.add("author_name", w.grcp_author_name);
+        sheet.add("claimant_name", w.grcp_claimant_name);
+    } else {
+        if (w.num_authors > 0) {
+            authorList().load(w, 1);
+            sheet.add("author_name", w.author_name);
+        }
+        sheet.add("claimant_name", w.claimant1_name);
+    }
+    for (int i = 1; i <= rows; ++i) {
+        contributionList().load(w, offset + i);
+        const std::string s = i == 1 ? "" : std::to_string(i);
+        sheet.add("no " + std::to_string(i), number(offset + i));
+        sheet.add("title of contribution" + s, w.grcp_contribution_title);
+        sheet.add("title of periodical" + s, w.grcp_periodical_title);
+        sheet.add("volume" + s, w.grcp_volume);
+        sheet.add("number" + s, w.grcp_number);
+        sheet.add("issue date" + s, w.grcp_issue_date);
+        sheet.add("pages" + s, w.grcp_pages);
+        sheet.add("date of pub" + s, formatDate(w.grcp_publication_date_mo, w.grcp_publication_date_day,
+                                                w.grcp_publication_date_year));
+        sheet.add("nation of pub" + s, w.grcp_country);
+    }
+    return sheet;
+}
+
+Sheet writeConSheet(WorkRecord w, int kind, int authorsPrinted)
+{
+    Sheet sheet{"formcon.pdf", {}, {}};
+    if (kind < 0 || kind > 4)
+        return sheet;
+
+    // Header.
+    if (w.work_type == CON) {
+        sheet.add("title", w.con_title);
+        sheet.add("claimant", w.con_claimants);
+    } else {
+        sheet.add("title", w.title);
+        sheet.add("claimant", w.work_type == CA ? w.ca_claimant_names : conClaimantsText(w));
+    }
+
+    // The continued space.
+    if (kind >= 1 && kind <= 3) {
+        sheet.box("space 1", kind == 1);
+        sheet.box("space 4", kind == 2);
+        sheet.box("space 6", kind == 3);
+        sheet.add("continuaton of", kind == 1 ? w.con_title2 : kind == 2 ? w.con_claimants2 : w.con_derivative);
+    }
+
+    // Further authors.
+    struct Names {
+        const char *name, *born, *died, *yes, *no, *citizen, *domicile, *anon, *notAnon, *pseudo,
+            *notPseudo, *nature;
+    };
+    static const Names positions[3] = {
+        {"name of author 2a", "year born 2a", "year died 2a", "B yes", "B no", "citizen 2a",
+         "domiciled 2a", "2a yes anon", "2a no anon", "2a yes psuedo", "2a no psuedo", "nature b"},
+        {"name of author e", "year born e", "year died e", "E yes", "E no", "citizen 2e", "domiciled 2e",
+         "2e yes anon", "2e no anon", "2e yes psuedo", "2e no psuedo", "nature e"},
+        {"name of author f", "year born f", "year died f", "F yes", "F no", "citizen 2f", "domiciled 2f",
+         "2f yes anon", "2f no anon", "2f yes psuedo", "2f no psuedo", "nature f"},
+    };
+    const int count = std::min(3, w.num_authors - authorsPrinted);
+    for (int p = 1; p <= count; ++p) {
+        authorList().load(w, authorsPrinted + p);
+        const Names &n = positions[p - 1];
+        std::string nature = w.author_nature;
+        if (w.work_type == VA) {
+            static const char *labels[9] = {"3-Dimensional Sculpture", "2-Dimensional Artwork",
+                                            "Reproduction of work of art", "Map", "Photograph",
+                                            "Jewelry Design", "Technical Drawing", "Text",
+                                            "Architectural Work"};
+            const bool flags[9] = {w.va_author_nature_3d,   w.va_author_nature_2d,   w.va_author_nature_repro,
+                                   w.va_author_nature_map,  w.va_author_nature_photo, w.va_author_nature_jewelry,
+                                   w.va_author_nature_tech, w.va_author_nature_text,  w.va_author_nature_architect};
+            nature.clear();
+            for (int i = 0; i < 9; ++i)
+                if (flags[i])
+                    nature += (nature.empty() ? "" : ", ") + std::string(labels[i]);
+        } else if (w.work_type == SE && w.se_collective_work) {
+            nature = "COLLECTIVE WORK.  " + w.author_nature;
+        }
+        sheet.add(n.name, authorNameText(w.author_name, w.author_employer, w.pseudo, w.pseudo_name));
+        sheet.add(n.born, w.birth_date_year);
+        sheet.add(n.died, w.dead_date_year);
+        sheet.box(n.yes, w.for_hire);
+        sheet.box(n.no, !w.for_hire);
+        sheet.add(n.citizen, blankCountryPlaceholder(w.author_nationality));
+        sheet.add(n.domicile, blankCountryPlaceholder(w.author_domicile));
+        sheet.box(n.anon, w.anonymous);
+        sheet.box(n.notAnon, !w.anonymous);
+        sheet.box(n.pseudo, w.pseudo);
+        sheet.box(n.notPseudo, !w.pseudo);
+        sheet.add(n.nature, nature);
+    }
+
+    addMailingAddress(sheet, w);
+    return sheet;
+}
+
+} // namespace tavro::output

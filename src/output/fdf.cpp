@@ -1,0 +1,132 @@
+#include "fdf.h"
+
+#include "core/cp1252.h"
+
+namespace tavro::output {
+
+std::string fdfHeader() { return "%FDF-1.2\r\n1 0 obj<<\r\n/FDF << /Fields [\r\n"; }
+
+std::string escapeValue(const std::string &value)
+{
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '\\' || c == '(' || c == ')')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string fdfField(const std::string &name, const std::string &value)
+{
+    return "<< /V (" + escapeValue(value) + ")/T (" + name + ")>>\r\n";
+}
+
+std::string fdfTrailer(const std::string &pdfPath)
+{
+    return "\r\n ]/F (" + escapeValue(pdfPath) +
+           ")>>\r\n>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF";
+}
+
+std::string fdfBytes(const Sheet &sheet, const std::string &pdfPath)
+{
+    std::string text = fdfHeader();
+    for (const FieldValue &field : sheet.fields)
+        text += fdfField(field.name, field.value);
+    text += fdfTrailer(pdfPath);
+    return cp1252::encode(text);
+}
+
+std::string replaceAll(std::string text, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string fdfFileName(const Sheet &sheet)
+{
+    return sheet.fdfName.empty() ? replaceAll(sheet.pdfName, "pdf", "fdf") : sheet.fdfName;
+}
+
+bool isPresetText(const std::string &text)
+{
+    return text == "Country" || text == "Name of Author or Other Copyright Claimant" ||
+           text == "Name of Renewal Claimant" || text == "Name of Author or Owner of U.S. copyright";
+}
+
+std::string blankPreset(const std::string &text) { return isPresetText(text) ? std::string() : text; }
+
+std::string joinWithDash(const std::string &first, const std::string &second)
+{
+    return first.empty() ? second : first + "-" + second;
+}
+
+std::string authorWithPseudonym(const std::string &name, const std::string &pseudonym)
+{
+    if (!name.empty() && !pseudonym.empty())
+        return name + " whose pseudonym is " + pseudonym;
+    if (!name.empty())
+        return name;
+    if (!pseudonym.empty())
+        return "Pseudonym: " + pseudonym;
+    return {};
+}
+
+std::string correspondenceBlockOf(const std::string &name, const std::string &street1,
+                                  const std::string &street2, const std::string &apt,
+                                  const std::string &city, const std::string &state,
+                                  const std::string &zip)
+{
+    std::string s = name + kCrLf + street1;
+    if (!street2.empty())
+        s += ", " + street2;
+    if (!apt.empty())
+        s += " # " + apt;
+    s += kCrLf;
+    if (!city.empty())
+        s += city + ", ";
+    if (!state.empty())
+        s += state;
+    if (!zip.empty())
+        s += " " + zip;
+    return s;
+}
+
+std::string cityStateZip(const std::string &city, const std::string &state, const std::string &zip)
+{
+    std::string s = city;
+    if (!state.empty())
+        s = s.empty() ? state : s + ", " + state + " ";
+    if (!zip.empty())
+        s += " " + zip;
+    return s;
+}
+
+std::string streetLine(const std::string &apt, const std::string &street1, const std::string &street2)
+{
+    std::string s = street1;
+    if (!street2.empty())
+        s += ", " + street2;
+    if (!apt.empty())
+        s += " # " + apt;
+    return s;
+}
+
+std::string trimmed(const std::string &text)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string number(int value) { return std::to_string(value); }
+std::string numberOrEmpty(int value) { return value ? std::to_string(value) : std::string(); }
+
+} // namespace tavro::output
+
+namespace tavro::output {
+void Sheet::add(const std::string &name, const std::string &value) { fields.push_back({name, blankPreset(value)}); }
+} // namespace tavro::output

@@ -1,0 +1,48 @@
+#pragma once
+// The FDF text of a sheet and the small formatters the writers share for names,
+// telephone numbers and addresses.
+
+#include <string>
+
+#include "sheet.h"
+
+namespace tavro::output {
+
+std::string fdfHeader();
+// One field line; the value's backslashes and parentheses are escaped.
+std::string fdfField(const std::string &name, const std::string &value);
+// The closing lines; the target path is escaped as a value is, so that a program
+// folder with a parenthesis or a backslash in its name still names the copy.
+std::string fdfTrailer(const std::string &pdfPath);
+// The whole FDF file of a sheet, as Windows-1252 bytes.
+std::string fdfBytes(const Sheet &sheet, const std::string &pdfPath);
+// The FDF file name of a sheet: its own, or the blank's name with "pdf" made "fdf".
+std::string fdfFileName(const Sheet &sheet);
+// A literal string's escapes: a backslash before each backslash and parenthesis.
+std::string escapeValue(const std::string &value);
+
+// The preset and placeholder texts of the boxes ("Country" and the prompts of the
+// name boxes) read as empty: they were never answers.
+bool isPresetText(const std::string &text);
+std::string blankPreset(const std::string &text);
+inline std::string blankCountryPlaceholder(const std::string &text) { return blankPreset(text); }
+
+std::string joinWithDash(const std::string &first, const std::string &second);
+std::string authorWithPseudonym(const std::string &name, const std::string &pseudonym);
+// Name, street line and city line of the correspondent, joined by CR LF.
+std::string correspondenceBlockOf(const std::string &name, const std::string &street1,
+                                  const std::string &street2, const std::string &apt,
+                                  const std::string &city, const std::string &state,
+                                  const std::string &zip);
+// "Austin, TX  78701"
+std::string cityStateZip(const std::string &city, const std::string &state, const std::string &zip);
+std::string streetLine(const std::string &apt, const std::string &street1, const std::string &street2);
+std::string replaceAll(std::string text, const std::string &from, const std::string &to);
+std::string trimmed(const std::string &text);
+std::string number(int value);
+// A number, or the empty text for 0.
+std::string numberOrEmpty(int value);
+
+inline const std::string kCrLf = "\r\n";
+
+} // namespace tavro::output

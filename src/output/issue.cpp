@@ -1,0 +1,47 @@
+#include "issue.h"
+
+#include "core/resources.h"
+#include "fdf.h"
+
+namespace tavro::output {
+
+namespace {
+
+bool fail(Program &program, const std::string &file, const std::string &reason)
+{
+    program.desktop.showMessage("Error writing file: " + file + ". \r\n" + reason);
+    return false;
+}
+
+} // namespace
+
+bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
+{
+    // The copy of the blank form.
+    std::string copy;
+    if (!program.resources.makeTempFileName(copy))
+        return fail(program, joinPath(program.folder.temp(), "~rs.tmp"),
+                    "The temp folder could not take a new file.");
+    int id = blankFormResourceId(sheet.pdfName);
+    if (int failure = program.resources.saveResourceToFile(id, copy))
+        return fail(program, copy,
+                    "The blank form " + sheet.pdfName + " could not be copied (" + std::to_string(failure) + ").");
+    std::string bytes;
+    FileError error;
+    if (!program.fs.readFile(copy, bytes, error) || bytes.empty())
+        return fail(program, copy, "The copy of the blank form " + sheet.pdfName + " is empty.");
+
+    // The FDF file, replacing one of the same name.
+    std::string path = joinPath(program.folder.temp(), fdfFileName(sheet));
+    if (!replaceFile(program.fs, path, fdfBytes(sheet, copy), error))
+        return fail(program, path, error.description);
+    if (fdfPath)
+        *fdfPath = path;
+
+    std::string reason;
+    if (!program.desktop.showFilledForm(path, reason))
+        return fail(program, path, reason);
+    return true;
+}
+
+} // namespace tavro::output

@@ -1,0 +1,48 @@
+#pragma once
+// The writers: one function per official form, from the work record to the sheet's
+// field names and values. Each takes its own copy of the record, since stepping
+// through a list loads records into the current-record fields; printing never
+// changes an answer.
+
+#include "core/work_record.h"
+#include "sheet.h"
+
+namespace tavro::output {
+
+// Forms TX, PA, SR, VA and SE; `pdfName` names which.
+Sheet writeBasicForm(WorkRecord work, const std::string &pdfName);
+// One Form GR/CP sheet, its first row after `contributionOffset` contributions.
+Sheet writeGrCpForm(WorkRecord work, int contributionOffset);
+// One Form CON sheet of a kind (1 title, 2 claimants, 3 derivation, 4 authors only,
+// 0 nothing continued), its authors after `authorsPrinted`.
+Sheet writeConSheet(WorkRecord work, int kind, int authorsPrinted);
+
+// The claimant text of a main form's space 4, and of a CON sheet's header.
+std::string claimantsText(const WorkRecord &work);
+std::string conClaimantsText(const WorkRecord &work);
+// The certificate's mailing address: "mailing name", "street", "city zip".
+void addMailingAddress(Sheet &sheet, const WorkRecord &work);
+
+} // namespace tavro::output
+
+namespace tavro::output {
+
+Sheet writeGrPphConSheet(WorkRecord work, int photoOffset);
+Sheet writeReForm(WorkRecord work);
+Sheet writeReaForm(WorkRecord work);
+Sheet writeReConSheet(WorkRecord work, int reclaimantsPrinted, int groupRenewalsPrinted);
+Sheet writeGattForm(WorkRecord work);
+Sheet writeGattGrpForm(WorkRecord work);
+// A Form GATT/CON sheet: kind 0 on its own, 1 after Form GATT, 2 after Form
+// GATT/GRP; the parts on its front and back (1 authors, 2 owners, 3 limitation,
+// 4 group titles; 0 none).
+Sheet writeGattConSheet(WorkRecord work, int kind, int front, int back);
+Sheet writeMwForm(WorkRecord work);
+// A Form MW/CON sheet: part 1 nature of deposit, 2 nature of contribution, 0
+// none; owners after `ownerOffset` (10000: no owners on this sheet).
+Sheet writeMwConSheet(WorkRecord work, int part, int ownerOffset);
+Sheet writeCaForm(WorkRecord work);
+Sheet writeSeGroupForm(WorkRecord work, int serialOffset);
+Sheet writeGdnForm(WorkRecord work);
+
+} // namespace tavro::output

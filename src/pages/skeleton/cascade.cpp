@@ -1,0 +1,51 @@
+#include "cascade.h"
+
+namespace tavro {
+
+void YesNoCascade::add(OptionGroup *answers, std::vector<QWidget *> parts)
+{
+    std::size_t question = questions_.size();
+    questions_.push_back({answers, std::move(parts)});
+    connect(answers, &OptionGroup::chosen, this, [this, question](int index) { answered(question, index); });
+}
+
+bool YesNoCascade::allYes() const
+{
+    for (const Question &q : questions_)
+        if (q.answers->selected() != 0)
+            return false;
+    return true;
+}
+
+void YesNoCascade::answerAll(bool yes)
+{
+    if (!yes) {
+        questions_.front().answers->select(1);
+        return;
+    }
+    for (const Question &q : questions_)
+        q.answers->select(0);
+}
+
+void YesNoCascade::show(std::size_t question, bool shown)
+{
+    for (QWidget *part : questions_[question].parts) {
+        part->setVisible(shown);
+        part->setEnabled(shown);
+    }
+}
+
+void YesNoCascade::answered(std::size_t question, int index)
+{
+    bool yes = index == 0;
+    if (question + 1 == questions_.size()) {
+        if (onLast)
+            onLast(yes);
+        return;
+    }
+    show(question + 1, yes);
+    if (!yes || question + 2 == questions_.size())
+        questions_[question + 1].answers->select(1);
+}
+
+} // namespace tavro

@@ -1,0 +1,155 @@
+// The group-of-contributions question that opens Forms TX, PA and VA.
+
+#include "support/journey.h"
+
+namespace tavro {
+namespace {
+
+struct GroupQuestion : test::Journey {
+    void start(int workType)
+    {
+        work.work_type = static_cast<std::int16_t>(workType);
+        open(Page::frmGrCpQ);
+        ASSERT_EQ(page(), Page::frmGrCpQ);
+    }
+    bool shownAndOn(const char *name) { return control<QWidget>(name)->isVisible(); }
+    bool chosen(const char *name) { return control<QAbstractButton>(name)->isChecked(); }
+};
+
+TEST_F(GroupQuestion, TheQuestionsAppearOneAtATime)
+{
+    start(1);
+    screenshot("frmGrCpQ");
+    EXPECT_TRUE(chosen("grcp_registering(1)"));
+    EXPECT_FALSE(shownAndOn("grcp_same_author(0)"));
+    click("grcp_registering(0)");
+    EXPECT_TRUE(shownAndOn("grcp_same_author(0)"));
+    EXPECT_TRUE(chosen("grcp_same_author(1)"));
+    click("grcp_same_author(0)").click("grcp_same_claimant(0)");
+    EXPECT_TRUE(chosen("grcp_published_twelve(1)"));
+    EXPECT_FALSE(shownAndOn("number_of_periodicals"));
+    click("grcp_published_twelve(0)");
+    EXPECT_EQ(text("number_of_periodicals"), "2");
+    EXPECT_EQ(text("grcp_year_completed"), "2026");
+    screenshot("frmGrCpQ-group");
+
+    // A No hides everything below it.
+    click("grcp_same_author(1)");
+    EXPECT_FALSE(shownAndOn("grcp_same_claimant(0)"));
+    EXPECT_FALSE(shownAndOn("number_of_periodicals"));
+    EXPECT_TRUE(chosen("grcp_published_twelve(1)"));
+    click("grcp_same_author(0)");
+    EXPECT_TRUE(chosen("grcp_same_claimant(1)"));
+}
+
+TEST_F(GroupQuestion, AGroupSkipsTheTitlePagesAfterItsChecks)
+{
+    start(2);
+    click("grcp_registering(0)").click("grcp_same_author(0)").click("grcp_same_claimant(0)").click("grcp_published_twelve(0)");
+    const std::pair<QString, std::string> counts[] = {
+        {"", "You must enter at least 2 Contributions if you are registering a Group of Contributions."},
+        {"1", "If you are registering a Group of Contributions to Periodicals, you must have at least 2 Contributions."},
+    };
+    for (const auto &[count, message] : counts) {
+        control<QLineEdit>("number_of_periodicals")->setText(count);
+        click("cmdNext");
+        EXPECT_EQ(desktop.lastMessage(), message);
+    }
+    control<QLineEdit>("number_of_periodicals")->setText("3");
+    control<QLineEdit>("grcp_year_completed")->setText("2027");
+    click("cmdNext");
+    EXPECT_EQ(desktop.lastMessage(), "Year of Creation cannot be greater than the current year of 2026.");
+    control<QLineEdit>("grcp_year_completed")->setText("1999");
+    click("cmdNext");
+    EXPECT_EQ(page(), Page::Form3);
+    EXPECT_EQ(work.title, "See Form GR/CP, attached.");
+    EXPECT_TRUE(work.grcp_attached);
+    EXPECT_EQ(work.number_of_periodicals, 3);
+    EXPECT_EQ(work.year_completed, 1999);
+    EXPECT_EQ(work.num_authors, 1);
+    click("cmdBack");
+    EXPECT_EQ(page(), Page::frmGrCpQ);
+    EXPECT_TRUE(chosen("grcp_published_twelve(0)"));
+    EXPECT_EQ(text("number_of_periodicals"), "3");
+
+    // Switching back to no group keeps the title for the title page to show.
+    click("grcp_registering(1)").click("cmdNext");
+    EXPECT_FALSE(work.grcp_attached);
+    EXPECT_EQ(work.number_of_periodicals, 0);
+    EXPECT_EQ(page(), Page::frmWorkPa);
+    EXPECT_EQ(work.title, "See Form GR/CP, attached.");
+}
+
+TEST_F(GroupQuestion, BackGoesWhereTheFormWasEntered)
+{
+    const std::pair<std::string, Page> entries[] = {
+        {"frmChooseForm", Page::frmChooseForm}, {"", Page::frmTavroluneOpen}, {"frmNowhere", Page::frmTavroluneOpen}};
+    for (const auto &[entry, target] : entries) {
+        work.tx_entry_page = entry;
+        start(1);
+        click("cmdBack");
+        EXPECT_EQ(page(), target) << entry;
+    }
+}
+
+TEST_F(GroupQuestion, OpeningAWorkOfTheSameFormShowsThePageAfresh)
+{
+    start(1);
+    work.number_of_periodicals = 4;
+    work.grcp_attached = true;
+    work.work_type = 1;
+    desktop.files = {folder / "savedwork/group.tvc"};
+    ASSERT_TRUE(program.saveWork());
+    work.clear();
+    work.work_type = 1;
+    open(Page::frmGrCpQ);
+    desktop.answers = {Answer::No};
+    desktop.files = {folder / "savedwork/group.tvc"};
+    menu("mnuOpen");
+    EXPECT_EQ(page(), Page::frmGrCpQ);
+    EXPECT_EQ(wizard.windows().size(), 1u);
+    EXPECT_EQ(text("number_of_periodicals"), "4");
+}
+
+} // namespace
+} // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST_F(GroupQuestion, FormVaAsksAboutAGroupOfPhotographs)
+{
+    work.work_type = 4;
+    open(Page::frmVaGroupPhoto);
+    EXPECT_EQ(shown()->windowTitle(), "Form GR/PPH/CON - Tavrolune Copyright");
+    EXPECT_TRUE(chosen("v_group_photo(1)"));
+    click("cmdNext");
+    EXPECT_EQ(page(), Page::frmTitleVa);
+    EXPECT_FALSE(work.va_group_photo);
+
+    open(Page::frmVaGroupPhoto);
+    click("v_group_photo(0)").click("v_same_author(0)").click("v_same_claimant(0)").click("v_published_twelve(0)");
+    EXPECT_EQ(text("number_of_photographs"), "2");
+    screenshot("frmVaGroupPhoto");
+    control<QLineEdit>("number_of_photographs")->setText("1");
+    click("cmdNext");
+    EXPECT_EQ(desktop.lastMessage(), "If you are registering a Group of Photographs, you must have at least 2 photographs.");
+    control<QLineEdit>("number_of_photographs")->setText(" ");
+    click("cmdNext");
+    EXPECT_EQ(desktop.lastMessage(), "You must enter at least 2 photographs if you are registering a Group of Photographs.");
+    control<QLineEdit>("number_of_photographs")->setText("0018");
+    click("cmdNext");
+    EXPECT_TRUE(work.va_group_photo);
+    EXPECT_EQ(work.number_of_photographs, 18);
+    EXPECT_EQ(work.num_authors, 1);
+
+    // An empty count on Back keeps the stored one.
+    open(Page::frmVaGroupPhoto);
+    control<QLineEdit>("number_of_photographs")->clear();
+    click("cmdBack");
+    EXPECT_EQ(work.number_of_photographs, 18);
+    EXPECT_EQ(page(), Page::frmGrCpQ);
+}
+
+} // namespace
+} // namespace tavro

@@ -1,0 +1,115 @@
+// The print page: the plan shown as buttons, a button writing its sheet and
+// handing it to the desktop, the reminders, and failures that open nothing.
+
+#include <fstream>
+#include <sstream>
+
+#include "core/packed_list.h"
+#include "support/journey.h"
+
+namespace tavro {
+namespace {
+
+struct Printing : test::Journey {
+    void txWithAuthors(int count)
+    {
+        work.work_type = 1;
+        work.title = "Harbour Lights";
+        work.num_authors = static_cast<std::int16_t>(count);
+        for (int n = 1; n <= count; ++n) {
+            work.author_name = "Author " + std::to_string(n);
+            authorList().store(work, n);
+        }
+        authorList().clearFields(work);
+    }
+    // A blank form placed in the folder for official copies, which the program
+    // prefers to its own.
+    void placeBlank(const std::string &name)
+    {
+        std::filesystem::create_directories(folder.path() + "/official");
+        std::ofstream(folder.path() + "/official/" + name) << "%PDF-1.4 blank " << name;
+    }
+    bool visible(const QString &name) { return control<QWidget>(name) && control<QWidget>(name)->isVisible(); }
+    static std::string read(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(Printing, ThePlanShowsAsButtonsAndAButtonHandsItsSheetOver)
+{
+    txWithAuthors(4);
+    placeBlank("formtx.pdf");
+    placeBlank("formcon.pdf");
+    work.remind_authors = work.remind_con_authors = true;
+    open(Page::frmPrint);
+    ASSERT_EQ(page(), Page::frmPrint);
+    EXPECT_TRUE(work.print_reached);
+    EXPECT_EQ(work.cur_author_num, 4);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0], "As a reminder, confirm you filled out the following changes: \r\n"
+                                   "- Author Information\r\n- Author Information\r\n");
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(visible(QString("Image%1").arg(i))) << i;
+    EXPECT_FALSE(visible("Image5"));
+    EXPECT_FALSE(visible("cmdCancel"));
+    EXPECT_FALSE(enabled("mnuProfilesNew"));
+    screenshot("print");
+
+    click("Image4");
+    ASSERT_EQ(desktop.filled.size(), 1u);
+    EXPECT_EQ(desktop.filled[0], folder.path() + "/temp/formcon.fdf");
+    std::string fdf = read(desktop.filled[0]);
+    EXPECT_NE(fdf.find("<< /V (Author 4)/T (name of author 2a)>>"), std::string::npos);
+    EXPECT_EQ(fdf.substr(fdf.size() - 5), "%%EOF");
+    // The copy of the blank that the FDF names holds the blank form.
+    std::string target = fdf.substr(fdf.find("]/F (") + 5);
+    target = target.substr(0, target.find(")>>"));
+    EXPECT_EQ(read(target), "%PDF-1.4 blank formcon.pdf");
+
+    click("Image1");
+    ASSERT_EQ(desktop.filled.size(), 2u);
+    EXPECT_EQ(desktop.filled[1], folder.path() + "/temp/formtx.fdf");
+    EXPECT_EQ(work.author_name, "");
+}
+
+TEST_F(Printing, AnEmptyBlankIsReportedAndNothingIsOpened)
+{
+    txWithAuthors(1);
+    std::filesystem::create_directory(folder.path() + "/official");
+    std::ofstream(folder.path() + "/official/formtx.pdf").close();
+    open(Page::frmPrint);
+    click("Image2");
+    EXPECT_TRUE(desktop.filled.empty());
+    EXPECT_EQ(desktop.lastMessage().rfind("Error writing file: ", 0), 0u) << desktop.lastMessage();
+    EXPECT_NE(desktop.lastMessage().find("~rs"), std::string::npos);
+}
+
+TEST_F(Printing, SheetsBeyondTheTenButtonsAreNamed)
+{
+    txWithAuthors(40);
+    open(Page::frmPrint);
+    EXPECT_TRUE(visible("Image20"));
+    EXPECT_NE(desktop.lastMessage().find("- Form CON: 4 sheets"), std::string::npos) << desktop.lastMessage();
+    screenshot("print-ten");
+}
+
+TEST_F(Printing, BackGoesByFormAndFinishStartsAfresh)
+{
+    work.work_type = 17;
+    work.gattcon_type_titles = true;
+    open(Page::frmPrint);
+    click("cmdBack");
+    EXPECT_EQ(page(), Page::frmGattGrpTitle); // re-entered at the title it showed last
+    txWithAuthors(1);
+    open(Page::frmPrint);
+    click("cmdFinish");
+    EXPECT_EQ(page(), Page::frmTavroluneOpen);
+    EXPECT_EQ(work.work_type, 0);
+}
+
+} // namespace
+} // namespace tavro
