@@ -30,7 +30,7 @@ const PackedList &reclaimantList()
                                   &W::reclaimant_addr_city, &W::reclaimant_addr_state,
                                   &W::reclaimant_addr_zip, &W::reclaimant_addr_country,
                                   &W::reclaimant_author_name, &W::reclaimant_claiming_as,
-                                  &W::reclaimant_claiming});
+                                  &W::reclaimant_claiming, &W::reclaimant_year_28});
     return list;
 }
 
