@@ -295,3 +295,28 @@ TEST(RenewalWriters, ReConHeaderClaimant)
 
 } // namespace
 } // namespace tavro::output
+
+namespace tavro {
+namespace {
+
+// A renewal claimant record carries all twelve answers after its number.
+TEST(RenewalLists, ClaimantRecordEndsWithThe28thYearAnswer)
+{
+    WorkRecord w;
+    w.reclaimant_name = "Ida";
+    w.reclaimant_claiming_as = "the widow";
+    w.reclaimant_claiming = 3;
+    w.reclaimant_year_28 = true;
+    const std::string f = kListFieldMark;
+    EXPECT_EQ(reclaimantList().build(w, 2), "2" + f + "Ida" + f + f + f + f + f + f + f + f + f + "the widow" + f +
+                                                "3" + f + "True" + f);
+    reclaimantList().store(w, 1);
+    reclaimantList().clearFields(w);
+    EXPECT_FALSE(w.reclaimant_year_28);
+    reclaimantList().load(w, 1);
+    EXPECT_TRUE(w.reclaimant_year_28);
+    EXPECT_EQ(w.reclaimant_claiming, 3);
+}
+
+} // namespace
+} // namespace tavro
