@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqpdf-dev libpoppler-qt6-dev libgif-dev libgtest-dev
-  fonts-liberation poppler-utils pdftk-java xdg-utils
+  fonts-liberation poppler-utils pdftk-java mupdf-tools xdg-utils
 )
 
 missing=()

@@ -3,16 +3,12 @@
 // records carry, in order.
 
 #include "core/packed_list.h"
+#include "core/group_lists.h"
+#include "core/renewal_lists.h"
+#include "core/restored_lists.h"
 
 namespace tavro {
 
-const PackedList &contributionList();
-const PackedList &photoList();
-const PackedList &reclaimantList();
-const PackedList &groupRenewalList();
-const PackedList &gattAuthorList();
-const PackedList &gattTitleList();
 const PackedList &mwOwnerList();
-const PackedList &serialList();
 
 } // namespace tavro

@@ -130,6 +130,8 @@ void WorkRecord::clear()
     clearEntryPages();
 
     q_worktype_answer = q_written_answer = q_literary_answer = 0;
+    // A new application owes no Form SR to answers given for the last one.
+    music_needs_sr = false;
     profile_caller_form.clear();
 
     for (bool *flag : {&remind_con_authors, &remind_gatt_author_count, &remind_gattcon_owners,

@@ -66,6 +66,7 @@ struct WorkRecord {
     std::int16_t q_computer_answer = 0, q_online_answer = 0, q_media_answer = 0, q_music_answer = 0,
                  q_music_owner_answer = 0, q_con_answer = 0, q_serial_answer = 0,
                  q_serial_group_answer = 0;
+    // Whether Form PA must be followed by Form SR; cleared with the record.
     bool music_needs_sr = false;
     std::string interview_return_page, serial_group_return_page;
 

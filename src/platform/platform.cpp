@@ -30,12 +30,6 @@ void openWithShell(const std::string &path)
     QProcess::startDetached("xdg-open", {QString::fromStdString(path)});
 }
 
-bool showFilledForm(const std::string &, std::string &reason)
-{
-    reason = "Filling forms is not available yet.";
-    return false;
-}
-
 LocalTime now()
 {
     QDateTime t = QDateTime::currentDateTime();

@@ -124,6 +124,8 @@ QString Accept::check(QChar c) const
     switch (kind) {
     case Digits:
         return c >= '0' && c <= '9' ? QString() : kOnlyNumerals;
+    case Date:
+        return (c >= '0' && c <= '9') || c == '/' ? QString() : kOnlyDateCharacters;
     case ProfileName:
         return c.unicode() < 128 && !isBadNameChar(c.unicode()) ? QString() : kOnlyLettersAndNumerals;
     case Text:

@@ -25,7 +25,8 @@ class Pictures;
 
 // What a box accepts, and what it says when it refuses a character.
 struct Accept {
-    enum Kind { Text, Digits, ProfileName } kind = Text;
+    // Date: the digits and "/", for a date typed as one text.
+    enum Kind { Text, Digits, ProfileName, Date } kind = Text;
     // Further characters the box refuses, with the message that says so.
     QString refused;
     QString refusedMessage;
@@ -35,6 +36,7 @@ struct Accept {
 };
 
 inline const QString kOnlyNumerals = "You may only enter numerals.";
+inline const QString kOnlyDateCharacters = "You may only enter a / or numbers 0 - 9.";
 inline const QString kOnlyLettersAndNumerals = "You may only enter letters A-Z and numerals 0-9.";
 
 // Gives a control its name and the words a screen reader says for it.

@@ -139,7 +139,7 @@ TEST_F(FirstSpaces, TheVaAndSeTitlePagesStoreAndGoBackTheirOwnWays)
     EXPECT_EQ(page(), Page::frmTitleVa);
     work.con2_caller_form = " "; // any text counts
     click("cmdBack");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    EXPECT_EQ(page(), Page::frmCon2);
 
     work.se_entry_page = "frmChooseForm";
     start(6, Page::frmTitleSe);

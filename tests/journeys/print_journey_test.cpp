@@ -103,7 +103,7 @@ TEST_F(Printing, BackGoesByFormAndFinishStartsAfresh)
     work.gattcon_type_titles = true;
     open(Page::frmPrint);
     click("cmdBack");
-    EXPECT_TRUE(work.gatt_title_back);
+    EXPECT_EQ(page(), Page::frmGattGrpTitle); // re-entered at the title it showed last
     txWithAuthors(1);
     open(Page::frmPrint);
     click("cmdFinish");

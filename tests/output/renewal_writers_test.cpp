@@ -300,7 +300,7 @@ namespace tavro {
 namespace {
 
 // A renewal claimant record carries all twelve answers after its number.
-TEST(RenewalLists, ClaimantRecordEndsWithThe28thYearAnswer)
+TEST(RenewalClaimantRecord, EndsWithThe28thYearAnswer)
 {
     WorkRecord w;
     w.reclaimant_name = "Ida";

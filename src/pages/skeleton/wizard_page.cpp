@@ -279,6 +279,12 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
 
 bool WizardPage::goTo(Page target)
 {
+    // A list page that names itself steps within itself: it fills itself again
+    // for the record it moved to.
+    if (target == page()) {
+        opened();
+        return true;
+    }
     if (!wizard.open(target)) {
         program.desktop.showMessage(kNotAvailable.toStdString());
         return false;
@@ -385,11 +391,12 @@ void WizardPage::cancel()
     goTo(Page::frmTavroluneOpen);
 }
 
-std::string WizardPage::saveQuestion() const
+std::string WizardPage::saveQuestion(bool withThe) const
 {
     if (program.file.fileName.empty())
         return "Do you want to save your work?";
-    return "Do you want to save \"" + program.workFileTitle() + "\"?";
+    return std::string(withThe ? "Do you want to save the \"" : "Do you want to save \"") +
+           program.workFileTitle() + "\"?";
 }
 
 // Asks a save question; false when the user cancelled or the save wrote nothing,
@@ -412,7 +419,7 @@ bool WizardPage::ask(const std::string &question, bool &saved)
 void WizardPage::fileNew()
 {
     bool saved;
-    if (!ask(saveQuestion(), saved))
+    if (!ask(saveQuestion(options_.theInNewQuestion), saved))
         return;
     program.clearWorkRecord();
     goTo(Page::frmWorkType);

@@ -91,6 +91,8 @@ public:
         bool keepsWork = true;
         // False where Help > Circulars is greyed whatever the form.
         bool circulars = true;
+        // File > New asks "Do you want to save the "<file>"?" on this page.
+        bool theInNewQuestion = false;
         ProfilesMenu::Options profiles;
     };
 
@@ -139,7 +141,7 @@ protected:
     // A control of this page by name.
     template <class T> T *field(const char *name) const { return body()->findChild<T *>(name); }
     // Opens a page and closes this one; stays, with a message, when that page is
-    // not available.
+    // not available. A page that names itself fills itself again and stays.
     bool goTo(Page target);
     // Stores every field into the work record.
     void store();
@@ -233,7 +235,7 @@ private:
     void buildButtons();
     void buildMenus();
     bool ask(const std::string &question, bool &saved);
-    std::string saveQuestion() const;
+    std::string saveQuestion(bool withThe = false) const;
     void focusFirstField();
 
     Options options_;

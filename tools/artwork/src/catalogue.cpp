@@ -30,10 +30,10 @@ constexpr ButtonRow kButtons[] = {
     {"vucircbtn_up", "vucircbtn_dwn", 126, 25, "VIEW CIRCULAR"},
     {"knowbtn_up", "knowbtn_dwn", 251, 37, "I know which form I need"},
     {"dnobtn_up", "dnobtn_dwn", 251, 37, "I don't know which form I need"},
-    {"qnewregbtn_up", "qnewregbtn_dwn", 251, 37, "New Registration"},
-    {"reregbtn_up", "reregbtn_dwn", 251, 37, "Renewal Registration"},
-    {"contbtn_up", "contbtn_dwn", 251, 37, "Continuation Sheet"},
-    {"correctbtn_up", "correctbtn_dwn", 251, 37, "Correction or Amplification"},
+    {"qnewregbtn_up", "qnewregbtn_dwn", 251, 37, "This is a New Registration"},
+    {"reregbtn_up", "reregbtn_dwn", 251, 37, "I am Renewing a Registration"},
+    {"contbtn_up", "contbtn_dwn", 251, 37, "I need a Continuation Form"},
+    {"correctbtn_up", "correctbtn_dwn", 251, 37, "I need to Correct a Registered Copyright"},
 };
 
 struct HomeRow {

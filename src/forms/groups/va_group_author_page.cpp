@@ -1,0 +1,247 @@
+#include "va_group_author_page.h"
+
+#include <QLayout>
+
+#include "core/profile.h"
+
+namespace tavro {
+
+namespace {
+
+const QString kCountry = "Country";
+
+const Help nameHelp{
+    "Author Name",
+    "Give the fullest form of the author's name. If the photographs were made for hire, give the "
+    "name of the employer, agent, company or individual for whom the work was prepared.",
+    "Anna Lindqvist"};
+const Help birthHelp{
+    "Year of Birth",
+    "The year of birth is optional, but it is useful for identifying the author. Leave it blank "
+    "for a work made for hire.",
+    "1920"};
+const Help diedHelp{
+    "Year Died",
+    "If the author is dead, the statute requires the year of death unless the work is anonymous "
+    "or pseudonymous.",
+    "1995"};
+const Help employerHelp{
+    "Yes; Organization/As Employer",
+    "Give the full legal name of the employer, agent, company or individual for whom the work was "
+    "prepared. You may add the employee's name to the employer's.",
+    "Harbour Press Inc., employer for hire of Anna Lindqvist"};
+const Help citizenHelp{
+    "Citizen of:",
+    "Give the author's nation of citizenship: the nation of origin, birth or naturalization.",
+    "Sweden"};
+const Help domicileHelp{"Domiciled In:", "Give the nation where the author legally resides.", "Norway"};
+const Help forHireHelp{
+    "Work Made for Hire",
+    "A \"work made for hire\" is:\r\n\r\n"
+    "(1) a work prepared by an employee within the scope of his or her employment; or\r\n\r\n"
+    "(2) a work specially ordered or commissioned for use as a contribution to a collective work, "
+    "as a part of a motion picture or other audiovisual work, as a translation, as a supplementary "
+    "work, as a compilation, as an instructional text, as a test, as answer material for a test, "
+    "or as an atlas, if the parties expressly agree in a written instrument signed by them that "
+    "the work shall be considered a work made for hire.",
+    "Staff photographer at a publisher\r\nPhotographer commissioned by a publisher under a written "
+    "agreement"};
+const Help anonymousHelp{
+    "Anonymous Contribution",
+    "A contribution is \"anonymous\" if no natural person is identified as its author on the "
+    "copies. If the author's contribution is anonymous you may: (1) leave the name line blank; "
+    "(2) state \"anonymous\" on the line; or (3) reveal the author's identity.",
+    ""};
+const Help pseudonymousHelp{
+    "Pseudonymous Contribution",
+    "A contribution is \"pseudonymous\" if the author is identified on the copies under a "
+    "fictitious name. If the contribution is pseudonymous you may: (1) leave the name line blank; "
+    "(2) give the pseudonym and identify it as such; or (3) reveal the author's name, making clear "
+    "which is the real name and which is the pseudonym. In every case give the author's "
+    "citizenship or domicile.",
+    "\"Judith Barton, pseudonym\"\r\n\"Henry Leek, whose pseudonym is Priam Farrel\""};
+
+bool holdsCountry(const std::string &text) { return !text.empty() && text != "Country"; }
+bool blank(const QLineEdit *box) { return box->text().trimmed().isEmpty(); }
+
+WizardPage::Options pageOptions(std::function<void(const Profile &)> copy)
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = std::move(copy);
+    return o;
+}
+
+} // namespace
+
+frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
+    : WizardPage(wizard, Page::frmGVaAuthorInfo, pageOptions([this](const Profile &p) { copyProfile(p); }))
+{
+    // The check boxes tick (and react) from what was stored, Pseudonymous winning;
+    // this runs before their own loads, which follow in declaration order.
+    onLoad([this] {
+        pseudonymous_ = work.pseudo1;
+        anonymous_ = !work.pseudo1 && work.anonymous1;
+    });
+    name_ = textBox("author1_name", work.author1_name, 98).help(nameHelp);
+    birth_ = textBox("birth_date1_year", work.birth_date1_year, 4).digitsOnly().help(birthHelp);
+    died_ = textBox("dead_date1_year", work.dead_date1_year, 4).digitsOnly().help(diedHelp);
+    forHire_ = options("for_hire1", {"Yes", "No"});
+    anonymous_box_ = checkBox("anonymous1", anonymous_, "Anonymous Contribution");
+    pseudo_box_ = checkBox("pseudo1", pseudonymous_, "Pseudonymous Contribution");
+    employer_ = textBox("author1_employer", work.author1_employer, 40).help(employerHelp);
+    pseudonym_ = textBox("pseudo1_name", work.pseudo1_name, 25);
+    citizen_ = textBox("author_nationality1", work.author_nationality1, 32).help(citizenHelp);
+    domicile_ = textBox("author_domicile1", work.author_domicile1, 32).help(domicileHelp);
+
+    lines({{"Author Name", {name_}},
+           {"Year of Birth", {birth_}},
+           {"Year Died", {died_}},
+           {"Work Made for Hire", {forHire_->buttons()[0], forHire_->buttons()[1]}},
+           {"Organization/ as Employer", {employer_}},
+           {"", {anonymous_box_}},
+           {"", {pseudo_box_}},
+           {"Pseudonym Name", {pseudonym_}}},
+          twips(2640, 480, 7095, 3700));
+    QFrame *countries = group("Frame1", {{"Citizen Of", {citizen_}, "OR"}, {"Domiciled In", {domicile_}}});
+    countries->setGeometry(twips(2640, 4260, 7095, 1500));
+    label("Label10", "Author's Nationality or Domicile  (Give name of country)", nullptr, countries)
+        .at(120, 0, 6000, 255)
+        .small();
+    countries->layout()->setContentsMargins(10, 18, 10, 4);
+
+    connect(forHire_, &OptionGroup::chosen, this, &frmGVaAuthorInfo::forHireChosen);
+    connect(anonymous_box_, &CheckBox::changedByUser, this, &frmGVaAuthorInfo::anonymousTicked);
+    connect(pseudo_box_, &CheckBox::changedByUser, this, &frmGVaAuthorInfo::pseudonymousTicked);
+
+    onLoad([this] {
+        // Choosing "Yes" here only shows the employer and greys the years: it moves
+        // no focus and empties nothing.
+        loading_ = true;
+        forHire_->select(work.for_hire1 ? 0 : 1);
+        loading_ = false;
+        if (!work.for_hire1)
+            employer_->clear();
+        pseudonym_->setValue(work.pseudo1 ? work.pseudo1_name : std::string());
+        showPseudonym(work.pseudo1);
+
+        // A stored "Country" or an empty text holds no country.
+        const std::string &nat = work.author_nationality1, &dom = work.author_domicile1;
+        if (holdsCountry(nat)) {
+            citizen_->setValue(nat);
+            domicile_->setText(dom == "Country" ? kCountry : QString());
+        } else if (holdsCountry(dom)) {
+            domicile_->setValue(dom);
+            citizen_->setText(nat == "Country" ? kCountry : QString());
+        } else if (nat.empty() && dom.empty()) {
+            citizen_->setText(kCountry);
+            domicile_->setText(kCountry);
+        }
+    });
+
+    onStore([this] {
+        bool pseudo = pseudo_box_->isChecked(), anonymous = anonymous_box_->isChecked();
+        work.pseudo1 = pseudo;
+        work.anonymous1 = !pseudo && anonymous;
+        work.pseudo1_name = pseudo ? pseudonym_->value() : std::string();
+        work.for_hire1 = forHire_->selected() == 0;
+        if (!work.for_hire1)
+            work.author1_employer.clear();
+        work.va_author1_nature_photo = true;
+    });
+
+    check([this] {
+        if (blank(birth_))
+            return CheckFailure{};
+        int year = numberIn(birth_);
+        if (year > currentYear())
+            return CheckFailure{
+                QString("Birth Date Year must not be greater than the current year of %1.").arg(currentYear()),
+                birth_};
+        if (year < 1870)
+            return CheckFailure{"Birth Date Year must not be less than the year 1870.", birth_};
+        return CheckFailure{};
+    });
+    check([this] {
+        bool citizenBlank = blank(citizen_), domicileBlank = blank(domicile_);
+        bool citizenPlaceholder = citizen_->text() == kCountry, domicilePlaceholder = domicile_->text() == kCountry;
+        QString message;
+        if (!citizenBlank && !domicileBlank && citizenPlaceholder && domicilePlaceholder)
+            message = "Please enter either Author's Nationality or Author's Domicile.";
+        else if (!citizenBlank && !domicileBlank && !citizenPlaceholder && !domicilePlaceholder)
+            message = "You may only enter either Author's Nationality OR Author's Domicile.";
+        else if (citizenBlank && domicileBlank)
+            message = "Please choose Author's Nationality OR Domicile.";
+        else if ((citizenBlank && domicilePlaceholder) || (domicileBlank && citizenPlaceholder))
+            message = "Please enter either Author's Nationality or Author's Domicile.";
+        return CheckFailure{message, citizen_};
+    });
+    check([this] { return !blank(name_); }, name_, "Please enter the Author's Name.");
+    check([this] { return !(anonymous_box_->isChecked() && pseudo_box_->isChecked()); }, anonymous_box_,
+          "You may not have both Anonymous and Pseudonymous checked.\r\nPlease uncheck one option.");
+    check([this] { return !pseudo_box_->isChecked() || !blank(pseudonym_); }, pseudonym_,
+          "You must enter a Pseudonym if Pseudonymous Contribution is checked.");
+    check([this] { return forHire_->selected() != 0 || !blank(employer_); }, employer_,
+          "You must enter an Employer/Organization Name if this is a 'Work Made for Hire'.");
+}
+
+void frmGVaAuthorInfo::showEmployer(bool shown)
+{
+    for (QWidget *w : {static_cast<QWidget *>(employer_), field<QWidget>("caption_author1_employer")}) {
+        w->setVisible(shown);
+        w->setEnabled(shown);
+    }
+}
+
+void frmGVaAuthorInfo::showPseudonym(bool shown)
+{
+    for (QWidget *w : {static_cast<QWidget *>(pseudonym_), field<QWidget>("caption_pseudo1_name")}) {
+        w->setVisible(shown);
+        w->setEnabled(shown);
+    }
+}
+
+void frmGVaAuthorInfo::forHireChosen(int index)
+{
+    bool hired = index == 0;
+    showEmployer(hired);
+    for (QWidget *w : {static_cast<QWidget *>(birth_), static_cast<QWidget *>(died_),
+                       field<QWidget>("caption_birth_date1_year"), field<QWidget>("caption_dead_date1_year")})
+        w->setEnabled(!hired);
+    if (hired && !loading_) {
+        birth_->clear();
+        died_->clear();
+        employer_->setFocus(Qt::OtherFocusReason);
+    }
+    populate_instruct_examples(forHireHelp.instruction, forHireHelp.heading, forHireHelp.example);
+}
+
+void frmGVaAuthorInfo::anonymousTicked(bool ticked)
+{
+    if (pseudo_box_->isChecked() && !ticked) {
+        showPseudonym(true);
+    } else if (ticked) {
+        pseudonym_->clear();
+        showPseudonym(false);
+    }
+    populate_instruct_examples(anonymousHelp.instruction, anonymousHelp.heading, anonymousHelp.example);
+}
+
+void frmGVaAuthorInfo::pseudonymousTicked(bool ticked)
+{
+    if (!ticked)
+        pseudonym_->clear();
+    showPseudonym(ticked);
+    populate_instruct_examples(pseudonymousHelp.instruction, pseudonymousHelp.heading, pseudonymousHelp.example);
+}
+
+void frmGVaAuthorInfo::copyProfile(const Profile &profile)
+{
+    name_->setValue(profile.prof_fname + " " + profile.prof_lname);
+    birth_->setValue(profile.prof_birth_year);
+    died_->setValue(profile.prof_dead_year);
+    citizen_->setValue(profile.prof_country);
+    employer_->setValue(profile.prof_org);
+}
+
+} // namespace tavro

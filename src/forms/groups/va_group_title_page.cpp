@@ -1,0 +1,94 @@
+#include "va_group_title_page.h"
+
+namespace tavro {
+
+namespace {
+
+const char *const kGroupPreviousTitle = "Group Registration/Photos";
+
+const Help titleHelp{
+    "Title for Group",
+    "A title must be given for the whole group of photographs. It identifies the group in the "
+    "registration and in the indexes of the Copyright Office.",
+    "1999 Harbour Regatta Photos"};
+const Help natureHelp{
+    "Nature of this Work",
+    "Briefly describe the general nature or character of the pictorial, graphic or sculptural "
+    "work being registered.",
+    "Photographs; Drawings; Sculpture"};
+const Help collectiveHelp{
+    "Title of Collective Work",
+    "If the photographs were published as contributions to a collective work, give the overall "
+    "title of the collective work in which they appeared.",
+    "Coastal Photography Annual 1999"};
+const Help volumeHelp{"Volume", "Give the volume number of the periodical issue, if any.", "12"};
+const Help numberHelp{"Issue Number", "Give the issue number of the periodical issue, if any.", "4"};
+const Help issueDateHelp{"Issue Date", "Give the issue date of the periodical issue, if any.", "June 5, 1999"};
+const Help pagesHelp{
+    "Pages",
+    "Give the page or pages of the periodical issue on which the contribution is printed; give an "
+    "inclusive range when there are several.",
+    "pp. 22-27"};
+
+} // namespace
+
+frmTitleGVa::frmTitleGVa(Wizard &wizard) : WizardPage(wizard, Page::frmTitleGVa)
+{
+    auto title = textBox("title", work.title, 159).at(4560, 705, 4815, 285).help(titleHelp);
+    label("Label1", "Title for the Group of Photographs", title).at(2760, 660, 1755, 435).bold();
+
+    // Shown, never loaded or read: the previous title is written as a constant.
+    auto previous = textBox("prev_title", shownPreviousTitle_, 130).at(4560, 1245, 4815, 285);
+    previous->setEnabled(false);
+    label("Label14", "Previous or Alternative Titles", previous).at(2760, 1200, 1755, 435).bold()->setEnabled(false);
+
+    auto nature = textBox("work_nature", work.work_nature, 96).at(4560, 1785, 4815, 285).help(natureHelp);
+    label("Label13", "Nature of this Work", nature).at(2760, 1830, 1755, 255).bold();
+
+    QFrame *publication = frame("Frame1", 2640, 2400, 7095, 3015);
+    label("Label2", "Publication As a Contribution", nullptr, publication).at(120, 240, 3000, 255).bold();
+    label("Label3",
+          "If this work was published as a contribution to a periodical, serial, or collection, give "
+          "information abou the collective work in which the contribution appeared.",
+          nullptr, publication)
+        .at(120, 480, 5775, 375)
+        .small();
+    auto collective = textArea("collective_title", work.collective_title, 170, publication)
+                          .at(2520, 1080, 3495, 495)
+                          .help(collectiveHelp);
+    label("Label4", "Title of Collective Work", collective, publication).at(120, 1200, 2300, 255).bold();
+    label("Label5", "If published in a periodical or serial give:", nullptr, publication)
+        .at(120, 1920, 4000, 255)
+        .small();
+    auto volume = textBox("ser_volume", work.ser_volume, 29, publication).at(120, 2520, 1215, 285).help(volumeHelp);
+    auto number = textBox("ser_number", work.ser_number, 16, publication)
+                      .at(1680, 2520, 1215, 285)
+                      .digitsOnly()
+                      .help(numberHelp);
+    auto issueDate = textBox("ser_issue_date", work.ser_issue_date, 25, publication)
+                         .at(3240, 2520, 2415, 285)
+                         .help(issueDateHelp);
+    auto pages = textBox("ser_on_pages", work.ser_on_pages, 14, publication).at(6000, 2520, 975, 285).help(pagesHelp);
+    label("Label6", "Volume", volume, publication).at(120, 2160, 1215, 255).bold();
+    label("Label7", "Number", number, publication).at(1680, 2160, 1215, 255).bold();
+    label("Label8", "Issue Date", issueDate, publication).at(3240, 2160, 2415, 255).bold();
+    label("Label9", "On Pages", pages, publication).at(6000, 2160, 975, 255).bold();
+
+    // Every exit but Back records the group's previous title; Back withdraws it, so a
+    // user who turns the group off finds an empty previous-title box.
+    onStore([this] { work.prev_title = kGroupPreviousTitle; });
+}
+
+Page frmTitleGVa::backTarget()
+{
+    work.prev_title.clear();
+    return Page::frmVaGroupPhoto;
+}
+
+Page frmTitleGVa::nextTarget()
+{
+    work.title_page_name = "frmTitleGVa";
+    return Page::frmGVaAuthorInfo;
+}
+
+} // namespace tavro

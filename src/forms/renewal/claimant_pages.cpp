@@ -1,0 +1,348 @@
+// The two pages of each renewal claimant: the address page and the claim page.
+
+#include "core/forms.h"
+#include "core/profile.h"
+#include "core/renewal_lists.h"
+#include "renewal_pages.h"
+
+namespace tavro {
+
+namespace {
+
+const QString addressInstruction = "Enter address information for named the claimant(s).";
+
+const Help claimantNameHelp{
+    "Claimant Name",
+    "For the application to be valid this space must identify person(s)/entities entitled to renew "
+    "the copyright under the statute.  Renewal claimants fall into (2) categories:\r\n"
+    "\r\n"
+    "A. The following person(s) are entitled to claim renewal:\r\n"
+    "\r\n"
+    "1. The author is living\r\n"
+    "2. The widow, widower, and/or children of the author if the author is deceased\r\n"
+    "3. The author’s executor, if the author left a will and there is no surviving widow, widower or "
+    "child.\r\n"
+    "4. The next of kin of the author, if the author left no will and there is no surviving widow, "
+    "widower, or child.\r\n"
+    "\r\n"
+    "B. In the case of the following work types, the proprietor (owner of the copyright at the time "
+    "of renewal registration) may claim renewal:\r\n"
+    "\r\n"
+    "1. Posthumous work\r\n"
+    "2. Periodical, cyclopedic, or other composite work\r\n"
+    "3. Work copyrighted by a corporate body otherwise than as assignee or licensee of individual "
+    "author(appropriate in a rare few cases)\r\n"
+    "4. Work copyrighted by an employer for whom such work was made for hire.",
+    "Give the full name of claimant with a statement of the basis of the claim.\r\n"
+    "\r\n"
+    "A. Person(s) Claim\r\n"
+    "\r\n"
+    "1. Harriet Calloway, the author\r\n"
+    "2. Ruth Penhallow/Walter Ostrander, Widow/Widower of the author, Harriet Calloway/Agnes "
+    "Ostrander\r\n"
+    "3. Lena/Oscar Calloway, Child of the deceased author, Harriet Calloway\r\n"
+    "4. Brannock & Vale, The executor(s) of the author Harriet Calloway\r\n"
+    "5. Miriam Calloway, next of kin of the deceased author Harriet Calloway\r\n"
+    "\r\n"
+    "B. Work Type Claim\r\n"
+    "\r\n"
+    "1. Fenwick County Library, proprietor of copyright in a posthumous work\r\n"
+    "2. The Harbour Gazette, proprietor of copyright in a composite work\r\n"
+    "3. Northgate Mills Inc., proprietor of copyright in a work copyrighted by a corporate body "
+    "otherwise than as assignee or licensee of the individual author\r\n"
+    "4. Linden Row Magazines, proprietor of copyright in a work made for hire"};
+
+// A basis of claim: its caption, the texts it shows, and the statement it builds
+// around the author's name.
+struct Basis {
+    const char *caption;
+    Help help;
+    const char *before; // the statement, or its piece before the name
+    bool takesName;     // Next requires the author's name
+    const char *after = "";
+};
+
+const Basis bases[] = {
+    {"Author", {"Author", "Creator of the copyrightable work.", "Harriet Calloway"}, "the author", false},
+    {"Widow (widower) of the Author",
+     {"Widow/Widower", "Spouse of the deceased author.", "Mrs. Ruth Penhallow; Mr. Walter Ostrander"},
+     "the widow (widower) of the author ",
+     true},
+    {"Child (children) of the deceased Author",
+     {"Child/children of the deceased author", "Children may lay claim to work is there is no surviving spouse.",
+      "Lena Calloway; Oscar Calloway"},
+     "the child (children) of the deceased author ",
+     true},
+    {"Both the widow (widower) and the child (children) of the Author",
+     {"Both widow/widowe and child/children.", "Spouse and children may lay claim jointly",
+      "Mrs. Ruth Penhallow, widow, and children Lena and Oscar Penhallow"},
+     "the widow (widower) of the author and/or the child (children) of the deceased author ",
+     true},
+    {"Author's Executor",
+     {"Author's Executor",
+      "So named when a decedant leaves a will and there is no surviving spouse or children.",
+      "Thomas Brannock, Esq. - Executor for Harriet Calloway"},
+     "the executor(s) of the author ",
+     true},
+    {"Next of Kin of the deceased Author",
+     {"Next of Kin of the deceased author",
+      "Absent a surviving spouse, children or a will, the next of kin may lay claim to the copyrightable "
+      "work.",
+      "Samuel Calloway, brother of Harriet Calloway deceased"},
+     "the next of kin of the deceased author ",
+     true,
+     " there being no will."},
+    {"Posthumus work",
+     {"Posthumous Work",
+      "A work published after the author's death and in which no copyright assignment or other contract "
+      "for exploitation has occurred during the author's lifetime.",
+      ""},
+     "proprietor of copyright in a posthumous work",
+     false},
+    {"Composite work",
+     {"Composite Work", "Periodical, cyclopedic or other composite work.", "Greatest Science Essays of Ada Lindqvist"},
+     "proprietor of copyright in a composite work",
+     false},
+    {"Corporate Body other than an assignee or licensee of author",
+     {"Corporate Body",
+      "A legal entity separate and distinct from any person(s) comprised in a corporate entity.",
+      "Northgate Mills Inc."},
+     "proprietor of copyright in a work copyrighted by a corporate body otherwise than as assignee or "
+     "licensee of the individual author",
+     false},
+    {"Work made for hire",
+     {"Work Made For Hire",
+      "A work prepared by an employee within the scope of his or her employment OR work specially ordered "
+      "or commissioned for use as a contribution to a collective work.",
+      "Photographs for a book with essays by 10 different authors on fighting war in 21st century"},
+     "proprietor of copyright in a work made for hire",
+     false},
+};
+
+const Help year28Help[] = {
+    {"Renewal in 28th year",
+     "A work is eligible for renewal registration at the beginning of the 28th year of the first term of "
+     "copyright.\r\n\r\n"
+     "For registration in the 28th year, the renewal claimant is the individual or entity who is entitled "
+     "to claim copyright on the date filed.  Works copyrighted between January 1, 1964 and December 31, "
+     "1977 secure automatically a second term of copyright (an additional 67 years for a total of 95 "
+     "years).  Copyright law has eliminated all renewal requirements for works registered on or after "
+     "January 1, 1978.",
+     ""},
+    {"Renewal after 28th year",
+     "For works created before January 1, 1978, eligibility for renewal registration starts at the "
+     "beginning of the 28th year of the first term of copyright.\r\n\r\n"
+     "For registration after the 28th year of the original term, the renewal claimant is the individual "
+     "or entity who is entitled to claim copyright on December 31st of the 28th year. If copyright was "
+     "originally secured before January 1, 1964, and was not renewed at the proper time copyright "
+     "protection expires at the end of the 28th year of the first term and can not be renewed.",
+     ""},
+};
+
+// Both claimant pages: box 1 of Form RE, box 3 of the continuation sheet's fifteen.
+Strip claimantStrip(const WorkRecord &work)
+{
+    if (work.work_type == RECON) {
+        Strip s{.space = "B", .current = 3, .boxes = 15};
+        if (work.num_group_renewals < 1)
+            s.hidden.push_back(6);
+        for (int n = 7; n <= 15; ++n)
+            s.hidden.push_back(n);
+        return s;
+    }
+    return formReStrip("1", 1, work.re_orig_reg == 1);
+}
+
+WizardPage::Options addressOptions(std::function<void(const Profile &)> copy)
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = std::move(copy);
+    return o;
+}
+
+WizardPage::Options claimOptions()
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Greyed;
+    return o;
+}
+
+} // namespace
+
+// ---- The address page ----
+
+frmReClaimantInfo1::frmReClaimantInfo1(Wizard &wizard)
+    : WizardPage(wizard, Page::frmReClaimantInfo1, addressOptions([this](const Profile &p) {
+                     const std::pair<const char *, std::string> fills[] = {
+                         {"reclaimant_name", p.prof_fname + " " + p.prof_lname},
+                         {"reclaimant_addr_street1", p.prof_street1},
+                         {"reclaimant_addr_street2", p.prof_street2},
+                         {"reclaimant_addr_apt", p.prof_apt},
+                         {"reclaimant_addr_city", p.prof_city},
+                         {"reclaimant_addr_state", p.prof_state},
+                         {"reclaimant_addr_zip", p.prof_zip},
+                         {"reclaimant_addr_country", p.prof_country},
+                     };
+                     for (const auto &[box, value] : fills)
+                         field<TextBox>(box)->takeText(QString::fromStdString(value));
+                 }))
+{
+    // The claimant is chosen before the boxes are filled from it.
+    onLoad([this] { reclaimantCursor().enter(work); });
+
+    struct Row {
+        const char *name, *caption;
+        std::string WorkRecord::*field;
+        int limit;
+        Help help;
+    };
+    const Row rows[] = {
+        {"reclaimant_name", "Claimant Name", &WorkRecord::reclaimant_name, 115, claimantNameHelp},
+        {"reclaimant_addr_street1", "Street Address", &WorkRecord::reclaimant_addr_street1, 60,
+         {"Street Address", addressInstruction, "100 Chestnut Boulevard; 1 Metro Plaza"}},
+        {"reclaimant_addr_street2", "Address Line 2", &WorkRecord::reclaimant_addr_street2, 55,
+         {"Address 2", addressInstruction, "2nd Floor; Building 11"}},
+        {"reclaimant_addr_apt", "Apt/Suite", &WorkRecord::reclaimant_addr_apt, 5,
+         {"Apt./Suite", addressInstruction, "3 G"}},
+        {"reclaimant_addr_city", "City", &WorkRecord::reclaimant_addr_city, 35,
+         {"City", addressInstruction, "Chicago"}},
+        {"reclaimant_addr_state", "State/Province", &WorkRecord::reclaimant_addr_state, 35,
+         {"State", addressInstruction, "Illinois"}},
+        {"reclaimant_addr_zip", "Postal Code", &WorkRecord::reclaimant_addr_zip, 10,
+         {"Postal Code", addressInstruction, "60019"}},
+        {"reclaimant_addr_country", "Country", &WorkRecord::reclaimant_addr_country, 35,
+         {"Country", addressInstruction, "United States"}},
+    };
+    number_ = label("Label11", "").bold();
+    std::vector<Line> lineList{{"Renewal Claimant:", {number_}}};
+    for (const Row &row : rows) {
+        auto box = textBox(row.name, work.*row.field, row.limit).listText().help(row.help);
+        lineList.push_back({row.caption, {box}});
+    }
+    lines(lineList, twips(2640, 700, 7095, 5000));
+    onLoad([this] { number_->setText(QString::number(work.cur_reclaimant_num)); });
+    onStore([this] { reclaimantCursor().store(work); });
+}
+
+Strip frmReClaimantInfo1::strip() const { return claimantStrip(work); }
+
+Page frmReClaimantInfo1::backTarget()
+{
+    work.reclaimant_back = true;
+    // Any number below 2 is the first claimant: the list is left for the count page.
+    if (work.cur_reclaimant_num >= 2) {
+        --work.cur_reclaimant_num;
+        return Page::frmReClaimantInfo2;
+    }
+    return work.work_type == RECON ? Page::frmReCon2 : Page::frmAuthorNum;
+}
+
+// ---- The claim page ----
+
+frmReClaimantInfo2::frmReClaimantInfo2(Wizard &wizard) : WizardPage(wizard, Page::frmReClaimantInfo2, claimOptions())
+{
+    // The claim page shows the claimant the address page stands on; it never advances.
+    onLoad([this] { reclaimantCursor().enter(work, false); });
+
+    label("Label4", "Renewal Claimant:").at(2760, 600, 1800, 255).bold();
+    number_ = label("Label11", "").at(4620, 600, 900, 255).bold();
+    label("Label2", "Is this Renewal for registration in the 28th year or after the 28th year?")
+        .at(2760, 960, 6900, 255)
+        .bold();
+    year28_ = options("reclaimant_year_28", {"In the 28th year", "After the 28th year"});
+    year28_->buttons()[0]->setGeometry(twips(2760, 1260, 2600, 285));
+    year28_->buttons()[1]->setGeometry(twips(5520, 1260, 2600, 285));
+    author_ = textBox("reclaimant_author_name", work.reclaimant_author_name, 40)
+                  .listText()
+                  .at(4440, 1680, 5295, 285)
+                  .help({"Name of Author", "Give the full name of the living/deceased author(s) who created the work.",
+                         "Harriet Calloway"});
+    label("Label10", "Name of Author", author_).at(2760, 1710, 1600, 255).bold();
+
+    QFrame *frame = this->frame("Frame1", 2640, 2100, 7095, 3660);
+    label("Label3", "Is this Claimant the:", nullptr, frame).at(120, 120, 3000, 255).bold();
+    std::vector<QString> captions;
+    for (const Basis &b : bases)
+        captions.push_back(b.caption);
+    basis_ = options("reclaimant_claiming", captions, frame);
+    for (int i = 0; i < 10; ++i)
+        basis_->buttons()[i]->setGeometry(twips(i < 5 ? 120 : 3600, 450 + 630 * (i % 5), 3375, 600));
+
+    // The bases are reached row by row, across the two columns.
+    QWidget *order[] = {year28_->buttons()[0], year28_->buttons()[1], author_};
+    QWidget *previous = order[0];
+    for (QWidget *w : {order[1], order[2]}) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 2; ++column) {
+            QWidget *w = basis_->buttons()[row + 5 * column];
+            setTabOrder(previous, w);
+            previous = w;
+        }
+
+    connect(year28_, &OptionGroup::chosen, this, &frmReClaimantInfo2::yearChosen);
+    connect(basis_, &OptionGroup::chosen, this, &frmReClaimantInfo2::basisChosen);
+
+    onLoad([this] {
+        number_->setText(QString::number(work.cur_reclaimant_num));
+        year28_->select(work.reclaimant_year_28 ? 0 : 1);
+        if (work.reclaimant_claiming >= 1 && work.reclaimant_claiming <= 10)
+            basis_->select(work.reclaimant_claiming - 1);
+        else
+            basis_->clear();
+    });
+    onStore([this] {
+        work.reclaimant_year_28 = year28_->selected() == 0;
+        if (int i = basis_->selected(); i >= 0) {
+            const Basis &b = bases[i];
+            work.reclaimant_claiming = static_cast<std::int16_t>(i + 1);
+            work.reclaimant_claiming_as =
+                std::string(b.before) + (b.takesName ? author_->value() + b.after : std::string());
+        }
+        // The author's name box is bound and stores itself; the record follows it.
+        work.reclaimant_author_name = author_->value();
+        reclaimantCursor().store(work);
+    });
+
+    check([this] { return basis_->selected() >= 0; }, nullptr, "You must select who this Claimant is.");
+    check([this] { return !bases[basis_->selected()].takesName || !author_->text().isEmpty(); }, nullptr,
+          "You must enter the Author's Name.");
+}
+
+void frmReClaimantInfo2::basisChosen(int index)
+{
+    const Help &h = bases[index].help;
+    populate_instruct_examples(h.instruction, h.heading, h.example);
+}
+
+void frmReClaimantInfo2::yearChosen(int index)
+{
+    const Help &h = year28Help[index];
+    populate_instruct_examples(h.instruction, h.heading, h.example);
+}
+
+Strip frmReClaimantInfo2::strip() const { return claimantStrip(work); }
+
+Page frmReClaimantInfo2::backTarget()
+{
+    work.reclaimant_back = true;
+    return Page::frmReClaimantInfo1;
+}
+
+Page frmReClaimantInfo2::nextTarget()
+{
+    if (work.cur_reclaimant_num < work.num_renewal_claimants)
+        return Page::frmReClaimantInfo1;
+    if (work.work_type != RECON)
+        return Page::frmTitleRe;
+    if (work.num_group_renewals <= 0)
+        return Page::frmTx14;
+    work.cur_group_renewal_num = 0;
+    work.group_renewal_back = false;
+    return Page::frmReGroupInfo;
+}
+
+} // namespace tavro

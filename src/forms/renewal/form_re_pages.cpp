@@ -1,0 +1,401 @@
+// The pages of Form RE between the claimants and the group renewal, and its
+// certification: the work renewed, the authors of the renewable matter and the
+// original registration.
+
+#include <QKeyEvent>
+
+#include "core/forms.h"
+#include "core/profile.h"
+#include "renewal_pages.h"
+
+namespace tavro {
+
+namespace {
+
+const Help titleHelp{"Title of Work",
+                     "Give the full title of the work along with any descriptive wording or subtitles included "
+                     "with the title in the original registration.  In the case of a musical composition, give "
+                     "the specific instrumentation of the work.",
+                     "Recollections of My Childhood - A Preface to Lulu's Library"};
+const Help renewableHelp{
+    "Renewable Matter",
+    "Copyright in a new version of a previously published or copyrighted work OR work republished with new "
+    "matter (covers only the additions, changes or other new material).  If work is a new version, state in "
+    "general the new matter upon which copyright is claimed.",
+    "Close Encounters of the Third Kind, Collectors Edition with Extended Soundtrack"};
+const Help collectiveHelp{"Title of Collective Work",
+                          "Separate renewal registration is possible for a work published as a contribution to a "
+                          "periodical, serial, or other composite work.  Provide the Title of the collective Work "
+                          "in which applicant's work appeared.",
+                          "The Harbour Quarterly; Northern Lights Review; The Saturday Courier"};
+
+const Help origRegHelp{
+    "Was this work registered in the 1st 28yr Term?",
+    "Works created prior to January 1, 1978 received a initial duration of copyright registration for 28 "
+    "years.  Beginning in the 28th calendar year, a renewal registration could be filed which would extend "
+    "copyright for an additional 28 years.",
+    "Work creatend in March 1, 1960 and renewed January 1, 1988"};
+const Help formHelp{"Original Published Or Unpublished", "The work was issued for public distribution or sale.", ""};
+const Help pubDateHelp{"Date Published", "If the original registration provides a publication date, enter it here.",
+                       "Nov. 10, 1964"};
+const Help regDateHelp{"Date of Registration",
+                       "Enter the date provided by the copyright office on the original form listed under 'date "
+                       "of registration'.",
+                       "Mar. 16, 1965"};
+
+DateMessages rowMessages(const QString &row)
+{
+    return {"You must enter the " + row + " Month.",
+            row + " Month must be between months 1 and 12.",
+            "You must enter the " + row + " Day.",
+            row + " Day must be between days 1 and 31.",
+            "You must enter the " + row + " Year.",
+            row + " Year must not be greater than the current year of ",
+            row + " Year must not be less than the year 1800."};
+}
+
+const Help certifyHelp{"Certify",
+                       "The renewal application is not acceptable unless it bears the name and handwritten "
+                       "signature of the of the renwal claimant or duly authorized agent.",
+                       "renewal claimant; duly authorized agent of Harriet Calloway Estate"};
+const QString kAgentDefault = "Name of Renewal Claimant";
+
+// The certification date box takes typed "/" and digits only; every other typed
+// character, Backspace and Enter among them, is refused with a message.
+class SlashDigitsOnly : public QObject {
+public:
+    SlashDigitsOnly(QObject *parent, Desktop &desktop) : QObject(parent), desktop_(desktop) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            QString text = key->text();
+            if (!text.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                for (QChar c : text)
+                    if (c < '/' || c > '9') {
+                        desktop_.showMessage("You may only enter a / or numbers 0 - 9.");
+                        return true;
+                    }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Desktop &desktop_;
+};
+
+WizardPage::Options loadingOptions(std::function<void(const Profile &)> copy)
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = std::move(copy);
+    return o;
+}
+
+} // namespace
+
+// ---- The work renewed ----
+
+frmTitleRe::frmTitleRe(Wizard &wizard) : WizardPage(wizard, Page::frmTitleRe)
+{
+    auto title = textBox("title", work.title, 250).at(4560, 705, 5175, 285).help(titleHelp);
+    label("lblTitle", "Title of Work in which Renewal is Claimed", title).at(2640, 660, 1850, 480).bold();
+    auto renewable = textBox("renewable_matter", work.renewable_matter, 347).at(4560, 1305, 5175, 285).help(renewableHelp);
+    label("Label1", "Renewable Matter", renewable).at(2640, 1335, 1850, 255).bold();
+
+    QFrame *publication = frame("Frame1", 2640, 1920, 7095, 3375);
+    label("Label2", "Publication As a Contribution", nullptr, publication).at(120, 240, 3000, 255).bold();
+    label("Label3",
+          "If this work was published as a contribution to a periodical, serial, or collection, give "
+          "information abou the collective work in which the contribution appeared.",
+          nullptr, publication)
+        .at(120, 480, 6855, 480)
+        .small();
+    auto collective = textArea("collective_title", work.collective_title, 170, publication)
+                          .at(2520, 1080, 4455, 495)
+                          .help(collectiveHelp);
+    label("Label4", "Title of Collective Work", collective, publication).at(120, 1200, 2300, 255).bold();
+    label("Label5", "If published in a periodical or serial give:", nullptr, publication)
+        .at(120, 1800, 4000, 255)
+        .small();
+    auto volume = textBox("ser_volume", work.ser_volume, 23, publication)
+                      .at(120, 2520, 1815, 285)
+                      .help({"Volume", "Enter the volume of the periodical in which the work appeared.", "XI"});
+    auto number = textBox("ser_number", work.ser_number, 15, publication)
+                      .at(2160, 2520, 1575, 285)
+                      .digitsOnly()
+                      .help({"Issue Number",
+                             "Enter the issue number  of the periodical/serial in which the work appeared.", "10"});
+    auto issueDate = textBox("ser_issue_date", work.ser_issue_date, 25, publication)
+                         .at(3960, 2520, 2415, 285)
+                         .help({"Issue Date",
+                                "Enter date that appears on the actual copy/display  of the volume and issue in which "
+                                "the work appears.",
+                                "Nov. 1, 1964"});
+    label("Label6", "Volume", volume, publication).at(120, 2160, 1815, 255).bold();
+    label("Label7", "Number", number, publication).at(2160, 2160, 1575, 255).bold();
+    label("Label8", "Issue Date", issueDate, publication).at(3960, 2160, 2415, 255).bold();
+}
+
+Strip frmTitleRe::strip() const { return formReStrip("2", 2, work.re_orig_reg == 1); }
+
+Page frmTitleRe::backTarget()
+{
+    work.reclaimant_back = true;
+    return Page::frmReClaimantInfo2;
+}
+
+// ---- The authors of the renewable matter ----
+
+frmReAuthors::frmReAuthors(Wizard &wizard)
+    : WizardPage(wizard, Page::frmReAuthors, loadingOptions([this](const Profile &p) {
+                     QString name = QString::fromStdString(p.prof_fname + " " + p.prof_lname);
+                     QString now = names_->toPlainText();
+                     names_->takeText(now.isEmpty() ? name : now + "; " + name);
+                 }))
+{
+    names_ = textArea("re_renewable_name", work.re_renewable_name, 435)
+                 .at(2760, 1080, 6855, 2055)
+                 .help({"Authors",
+                        "Give the full name(s) of all living or deceased authors who contributed copyrightable "
+                        "matter in to this version of the work.",
+                        "Harriet Calloway; Walter Ostrander "});
+    names_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label("Label2", "Author Name(s):", names_).at(2760, 780, 3000, 255).bold();
+}
+
+Strip frmReAuthors::strip() const { return formReStrip("3", 3, work.re_orig_reg == 1); }
+
+// ---- The original registration ----
+
+frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigReg, [] {
+    WizardPage::Options o;
+    o.profiles.menuName = "Profile";
+    return o;
+}())
+{
+    onLoad([this] {
+        fror_session_re_orig_reg = work.re_orig_reg;
+        registered_ = work.re_orig_reg == 2;
+    });
+
+    box_ = checkBox("re_orig_reg", registered_, "Was this work Registered during the First 28-year term?")
+               .at(2760, 660, 5000, 285)
+               .help(origRegHelp);
+    label("Label12", "(Check for yes)").at(7900, 690, 1500, 255).small();
+
+    number_ = textBox("re_orig_reg_number", work.re_orig_reg_number, 80)
+                  .help({"Original Registration",
+                         "Give the full registration number from the original applaication, which appears in the "
+                         "upper right-hand corner of the certificate of registration.",
+                         "9326589"});
+    claimant_ = textBox("re_orig_claimant", work.re_orig_claimant, 129)
+                    .help({"Original Claimant", "Give the name in which ownership of the original registration was claimed.",
+                           "Harriet Calloway"});
+    dependents_[0] = lines({{"Original Registration Number", {number_}}}, twips(2760, 1080, 6975, 400));
+    dependents_[1] = lines({{"Original Copyright Claimant", {claimant_}}}, twips(2760, 1500, 6975, 400));
+
+    auto dateBox = [this](const char *name, int digits, const Help &help) {
+        auto box = new TextBox(body(), program.desktop, digits);
+        tavro::name(box, name, name);
+        box->filter().accept.kind = Accept::Digits;
+        setHelp(box, help);
+        return box;
+    };
+    published_ = {dateBox("re_pub_mo", 2, pubDateHelp), dateBox("re_pub_day", 2, pubDateHelp),
+                  dateBox("re_pub_year", 4, pubDateHelp)};
+    registration_ = {dateBox("re_reg_mo", 2, regDateHelp), dateBox("re_reg_day", 2, regDateHelp),
+                     dateBox("re_reg_year", 4, regDateHelp)};
+    form_ = options("re_published_form", {"Published", "Unpublished"});
+    QLabel *heading = label("Label5", "Original Date of Copyright").bold();
+    QLabel *question =
+        label("Label6", "Was the Original Registration for this work made in published or unpublished form?");
+    QFrame *dates = group("Frame1", {{"", {heading}},
+                                     {"", {question}},
+                                     {"", {form_->buttons()[0], form_->buttons()[1]}},
+                                     {"Date of Publication:",
+                                      {withHint(published_.month, "mm"), withHint(published_.day, "dd"),
+                                       withHint(published_.year, "yyyy")}},
+                                     {"Date of Registration:",
+                                      {withHint(registration_.month, "mm"), withHint(registration_.day, "dd"),
+                                       withHint(registration_.year, "yyyy")}}});
+    dates->setGeometry(twips(2640, 2040, 7095, 3600));
+    dependents_[2] = dates;
+    for (OptionButton *b : form_->buttons())
+        b->setMinimumWidth(px(1800));
+
+    connect(box_, &CheckBox::changedByUser, this, &frmReOrigReg::registeredTicked);
+    connect(form_, &OptionGroup::chosen, this, &frmReOrigReg::formChosen);
+
+    onStore([this] {
+        if (!box_->isChecked()) {
+            work.re_orig_reg = 1;
+            work.re_orig_reg_number.clear();
+            work.re_orig_claimant.clear();
+            work.re_published_form = false;
+            work.re_pub_mo = work.re_pub_day = work.re_pub_year = 0;
+            work.re_reg_mo = work.re_reg_day = work.re_reg_year = 0;
+            return;
+        }
+        work.re_orig_reg = 2;
+        auto number = [](QLineEdit *box) { return static_cast<std::int16_t>(numberIn(box)); };
+        if (form_->selected() == 0) {
+            work.re_published_form = true;
+            work.re_pub_mo = number(published_.month);
+            work.re_pub_day = number(published_.day);
+            work.re_pub_year = number(published_.year);
+        } else if (form_->selected() == 1) {
+            work.re_published_form = false;
+            work.re_reg_mo = number(registration_.month);
+            work.re_reg_day = number(registration_.day);
+            work.re_reg_year = number(registration_.year);
+        }
+    });
+
+    check([this] {
+        bool pub = form_->selected() == 0;
+        return checkDate(pub ? published_ : registration_,
+                         rowMessages(pub ? "Date of Publication" : "Date of Registration"), currentYear());
+    }).onlyWhen([this] { return box_->isChecked(); });
+}
+
+void frmReOrigReg::registeredTicked(bool ticked)
+{
+    for (QWidget *w : dependents_) {
+        w->setVisible(ticked);
+        w->setEnabled(ticked);
+    }
+    if (ticked) {
+        if (number_->text().isEmpty())
+            number_->setValue(work.re_orig_reg_number);
+        if (claimant_->text().isEmpty())
+            claimant_->setValue(work.re_orig_claimant);
+        form_->select(work.re_published_form ? 0 : 1);
+        LocalTime today = program.desktop.now();
+        auto fill = [&](const DateBoxes &row, int m, int d, int y) {
+            if (!row.month->text().isEmpty() || !row.day->text().isEmpty() || !row.year->text().isEmpty())
+                return;
+            bool stored = m || d || y;
+            row.month->setText(QString::number(stored ? m : today.month));
+            row.day->setText(QString::number(stored ? d : today.day));
+            row.year->setText(QString::number(stored ? y : today.year));
+        };
+        fill(published_, work.re_pub_mo, work.re_pub_day, work.re_pub_year);
+        fill(registration_, work.re_reg_mo, work.re_reg_day, work.re_reg_year);
+    }
+    populate_instruct_examples(origRegHelp.instruction, origRegHelp.heading, origRegHelp.example);
+}
+
+void frmReOrigReg::formChosen(int index)
+{
+    bool pub = index == 0;
+    auto enableRow = [this](const DateBoxes &row, bool on) {
+        for (QLineEdit *box : {row.month, row.day, row.year}) {
+            box->setEnabled(on);
+            if (auto *hint = body()->findChild<QWidget *>("hint_" + box->objectName()))
+                hint->setEnabled(on);
+        }
+        if (auto *caption = body()->findChild<QWidget *>("caption_" + row.month->objectName()))
+            caption->setEnabled(on);
+    };
+    enableRow(published_, pub);
+    enableRow(registration_, !pub);
+    populate_instruct_examples(formHelp.instruction, formHelp.heading, formHelp.example);
+}
+
+Strip frmReOrigReg::strip() const { return formReStrip("4", 4, work.re_orig_reg == 1); }
+
+void frmReOrigReg::addendumNotice()
+{
+    if (work.re_orig_reg == 1 && !work.print_reached)
+        program.desktop.showMessage(
+            "Since you are applying for a Renewal and you indicated that this work was not registered, you must "
+            "fill out and print the Addendum to Form RE, in addition to Form RE.  You will be forwarded to Form "
+            "RE Addendum after you complete Form RE.");
+}
+
+Page frmReOrigReg::nextTarget()
+{
+    addendumNotice();
+    return Page::frmReGroupQ;
+}
+
+void frmReOrigReg::recordForPrint()
+{
+    addendumNotice();
+    work.remind_re_addendum =
+        (fror_session_re_orig_reg == 0 || fror_session_re_orig_reg == 2) && work.re_orig_reg == 1;
+}
+
+// ---- The certification ----
+
+frmReCertification::frmReCertification(Wizard &wizard)
+    : WizardPage(wizard, Page::frmReCertification, loadingOptions([this](const Profile &p) {
+                     name_->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
+                 }))
+{
+    label("Label1", "I, the undersigned, hereby certify that I am the").at(2760, 720, 6000, 255).bold();
+    cert_ = options("re_cert", {"Renewal claimant", "Duly authorized agent of"});
+    cert_->buttons()[0]->setGeometry(twips(2760, 1140, 3000, 285));
+    cert_->buttons()[1]->setGeometry(twips(2760, 1560, 2700, 285));
+    agent_ = textBox("cert_name", agentText_, 36).listText().at(5520, 1560, 4095, 285);
+    label("Label2",
+          "of the work identified in this application and that the statements made by me in this application are "
+          "correct to the best of my knowledge.")
+        .at(2760, 2100, 6855, 500);
+    name_ = textBox("app_name", work.app_name, 40)
+                .at(3480, 2880, 3735, 285)
+                .help({"Name",
+                       "Enter the name of the person who will sign and certify (as indicated under 'I, the "
+                       "undersigned…') the printed application.",
+                       "Harriet Calloway"});
+    label("Label3", "Name", name_).at(2760, 2910, 700, 255).bold();
+    date_ = textBox("app_date", work.app_date, 10).at(8040, 2880, 1575, 285);
+    label("Label4", "Date", date_).at(7440, 2910, 600, 255).bold();
+    label("Label5", "mm/dd/yyyy").at(8040, 3180, 1575, 255).small();
+    date_->installEventFilter(new SlashDigitsOnly(date_, program.desktop));
+
+    connect(cert_, &OptionGroup::chosen, this,
+            [this] { populate_instruct_examples(certifyHelp.instruction, certifyHelp.heading, certifyHelp.example); });
+
+    // The agent box and the date box are filled by these rules, not by their bindings.
+    onLoad([this] {
+        if (work.re_cert == 1) {
+            cert_->select(0);
+            agent_->setText(kAgentDefault);
+        } else if (work.re_cert == 2) {
+            cert_->select(1);
+            agent_->setValue(work.cert_name);
+        } else {
+            agent_->setText(kAgentDefault);
+        }
+        if (work.app_date.empty()) {
+            LocalTime today = program.desktop.now();
+            date_->setText(QString::fromStdString(formatDate(today.month, today.day, today.year)));
+        }
+    });
+    onStore([this] {
+        if (cert_->selected() == 0) {
+            work.re_cert = 1;
+        } else if (cert_->selected() == 1) {
+            work.re_cert = 2;
+            work.cert_name = agent_->value();
+        }
+    });
+
+    check([this] {
+        return cert_->selected() != 1 || (!isBlank(agent_) && agent_->text() != kAgentDefault);
+    },
+          agent_, "Please enter the name of the Renewal Claimant.");
+    check([this] { return cert_->selected() >= 0; }, nullptr,
+          "You must select if you are the Renewal Claimant or an Authorized Agent of the Renewal Claimant.");
+    check([this] { return !isBlank(name_); }, name_, "You must enter a Name to proceed.");
+    check([this] { return !isBlank(date_); }, date_, "You must enter a date to proceed.");
+}
+
+Strip frmReCertification::strip() const { return formReStrip("7", 8, work.re_orig_reg != 2); }
+
+} // namespace tavro

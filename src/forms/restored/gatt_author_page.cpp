@@ -1,0 +1,125 @@
+#include "gatt_author_page.h"
+
+#include "core/forms.h"
+#include "core/profile.h"
+#include "core/restored_lists.h"
+
+namespace tavro {
+
+namespace {
+
+const QString kCountry = "Country";
+const QString residence =
+    "Include the nationality and place of residence of the author at the time the work was created.";
+
+WizardPage::Options pageOptions(TextBox **name, TextBox **year, TextBox **citizen, TextBox **domicile)
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    // A profile replaces the name, the year of death and both countries.
+    o.profiles.copyProfile = [name, year, citizen, domicile](const Profile &p) {
+        (*name)->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
+        (*year)->takeText(QString::fromStdString(p.prof_dead_year));
+        (*citizen)->takeText(QString::fromStdString(p.prof_country));
+        (*domicile)->takeText(QString::fromStdString(p.prof_country));
+    };
+    return o;
+}
+
+} // namespace
+
+GattAuthorPage::GattAuthorPage(Wizard &wizard)
+    : WizardPage(wizard, Page::frmGattA1, pageOptions(&name_, &year_, &citizen_, &domicile_))
+{
+    // The record this visit shows comes first; the boxes then fill from it.
+    QLabel *number = label("Label5", "").at(3600, 720, 900, 255).bold();
+    onLoad([this, number] { number->setText(QString::number(gattAuthors().enter(work))); });
+    label("Label3", "Author:").at(2760, 720, 800, 255).bold();
+
+    name_ = textBox("author_name", work.gatt_author_name, 138)
+                .at(2760, 1380, 6855, 285)
+                .listText()
+                .help({"Author Name",
+                       "Provide the name of the author as determined by the applicable law of the source country.",
+                       "Maria Elena Castellanos"});
+    label("Label2", "Author Name", name_).at(2760, 1140, 3000, 255).bold();
+    year_ = textBox("dead_date_year", work.gatt_dead_date_year, 4)
+                .at(2760, 2100, 735, 285)
+                .digitsOnly()
+                .listText()
+                .help({"Year Deceased",
+                       "If the author is deceased, the statute requires that the Year of Death be included in "
+                       "the application.",
+                       "1960"});
+    label("Label4", "Year Deceased", year_).at(2760, 1860, 1800, 255).bold();
+    label("Label1", "(if applicable)").at(3600, 2130, 1800, 255).small();
+
+    QFrame *countries = frame("Frame1", 2640, 2700, 7095, 1620);
+    label("Label6", "Author's Nationality and Domicile", nullptr, countries).at(120, 120, 3600, 255).bold();
+    label("Label9", "Give name of country", nullptr, countries).at(3840, 120, 3000, 255).small();
+    citizen_ = textBox("author_nationality", work.gatt_author_nationality, 32, countries)
+                   .at(120, 840, 3000, 285)
+                   .listText()
+                   .help({"Citizen of", residence, "Great Britain"});
+    label("Label10", "Citizen Of", citizen_, countries).at(120, 600, 2000, 255).bold();
+    label("Label11", "AND", nullptr, countries).at(3240, 870, 600, 255).bold();
+    domicile_ = textBox("author_domicile", work.gatt_author_domicile, 32, countries)
+                    .at(3840, 840, 3000, 285)
+                    .listText()
+                    .help({"Domiciled In", residence, "England"});
+    label("Label12", "Domiciled In", domicile_, countries).at(3840, 600, 2000, 255).bold();
+
+    onLoad([this] {
+        for (TextBox *box : {citizen_, domicile_})
+            if (box->text().trimmed().isEmpty())
+                box->setText(kCountry);
+    });
+    onStore([this] { gattAuthors().store(work); });
+
+    // "Country" is the placeholder only exactly so; any other spelling is a country.
+    check([this] { return !(citizen_->text() == kCountry && domicile_->text() == kCountry); }, citizen_,
+          "You must enter both the Author's Nationality AND the Author's Domicile.");
+    check([this] { return (citizen_->text() == kCountry) == (domicile_->text() == kCountry); }, citizen_,
+          "Please enter Author's Nationality AND Domicile.");
+    check([this] { return !isBlank(citizen_) && !isBlank(domicile_); }, citizen_,
+          "You must enter both the Author's Nationality AND the Author's Domicile.");
+    auto yearGiven = [this] { return !isBlank(year_); };
+    check([this] {
+        return CheckFailure{numberIn(year_) > currentYear()
+                                ? QString("Year Deceased must not be greater than the current year of %1.")
+                                      .arg(currentYear())
+                                : QString(),
+                            year_};
+    }).onlyWhen(yearGiven);
+    check([this] { return numberIn(year_) >= 1870; }, year_, "Year Deceased must not be less than the year 1870.")
+        .onlyWhen(yearGiven);
+}
+
+Strip GattAuthorPage::strip() const
+{
+    if (work.work_type == GATTCON)
+        return gatt::conStrip(work, "B", gatt::spaceBox(work, gatt::Space::Authors));
+    return gatt::formStrip("2", 3);
+}
+
+Page GattAuthorPage::nextTarget()
+{
+    if (work.cur_gatt_author_num < work.g_number_of_authors)
+        return Page::frmGattA1; // the next author, on this page
+    if (work.work_type == GATTCON)
+        return gatt::nextAfter(work, gatt::Space::Authors);
+    return Page::frmGatt2;
+}
+
+Page GattAuthorPage::backTarget()
+{
+    work.gatt_author_back = true;
+    if (work.cur_gatt_author_num > 1) {
+        --work.cur_gatt_author_num;
+        return Page::frmGattA1; // the previous author, on this page
+    }
+    // At author 1 (or below, after a reset) Back leaves the loop.
+    return work.work_type == GATTGRP || work.work_type == GATTCON ? Page::frmGattAuthors : Page::frmGatt1;
+}
+
+} // namespace tavro

@@ -1,0 +1,74 @@
+#include "gatt_description.h"
+
+namespace tavro {
+
+DescriptionPage::DescriptionPage(Wizard &wizard, Page page) : WizardPage(wizard, page)
+{
+    onLoad([this] { loading_ = true; });
+}
+
+void DescriptionPage::describe(QWidget *frame, int top, const DescriptionBox (&boxes)[8], const char *yearName,
+                               std::int16_t WorkRecord::*year)
+{
+    year_ = year;
+    // Created row by row (left, right), which is the order Tab follows.
+    const int order[] = {0, 4, 1, 5, 2, 6, 3, 7};
+    CheckBox *made[8] = {};
+    for (int i : order) {
+        const DescriptionBox &b = boxes[i];
+        bool left = i < 4;
+        int row = i % 4;
+        auto box = checkBox(b.name, work.*b.field, b.caption, frame)
+                       .at(left ? 120 : 3600, top + row * 540, left ? 3360 : (i == 7 ? 2040 : 3360), 480);
+        Help help = b.help;
+        connect(box.get(), &CheckBox::changedByUser, this, [this, help](bool ticked) {
+            if (ticked || !loading_)
+                showHelp(help);
+        });
+        made[i] = box;
+    }
+    kinds_.assign(made, made + 8);
+    sound_ = made[7];
+    soundYear_ = numberBox(yearName, work.*year, 4, frame).at(6180, top + 3 * 540 + 90, 660, 285)
+                     .help(boxes[7].help);
+    yearLabel_ = label("Label4", "Year", soundYear_, frame).at(5700, top + 3 * 540 + 120, 450, 255).bold();
+    connect(sound_, &CheckBox::changedByUser, this, &DescriptionPage::soundTicked);
+    // The box's own load shows a stored 0 as blank; the tick rule decides instead.
+    onLoad([this] { soundTicked(sound_->isChecked()); });
+    onStore([this] {
+        if (!sound_->isChecked())
+            work.*year_ = 0;
+    });
+}
+
+void DescriptionPage::soundTicked(bool ticked)
+{
+    soundYear_->setEnabled(ticked);
+    yearLabel_->setEnabled(ticked);
+    if (ticked) {
+        // The stored year, not what the box held before it was cleared.
+        soundYear_->setText(QString::number(work.*year_ != 0 ? work.*year_ : currentYear()));
+    } else {
+        soundYear_->setText(loading_ ? QString() : "0");
+    }
+}
+
+void DescriptionPage::checkSoundYear()
+{
+    auto ticked = [this] { return sound_->isChecked(); };
+    check([this] { return !isBlank(soundYear_); }, soundYear_,
+          "When you select Sound Recording, you must give the Year the Sound Recording was created in.")
+        .onlyWhen(ticked);
+    check([this] {
+        return CheckFailure{numberIn(soundYear_) > currentYear()
+                                ? QString("Sound Recording Year must not be greater than the current year of %1.")
+                                      .arg(currentYear())
+                                : QString(),
+                            soundYear_};
+    }).onlyWhen(ticked);
+    check([this] { return numberIn(soundYear_) >= 1870; }, soundYear_,
+          "Sound Recording Year must not be less than the year 1870.")
+        .onlyWhen(ticked);
+}
+
+} // namespace tavro

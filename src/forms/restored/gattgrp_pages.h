@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gatt_description.h"
+#include "gatt_route.h"
+
+namespace tavro {
+
+// One title of a Form GATT/GRP group per visit (also the titles space of Form
+// GATT/CON). Next and Back step through the title list on this page.
+class GattGrpTitlePage : public WizardPage {
+    Q_OBJECT
+public:
+    explicit GattGrpTitlePage(Wizard &wizard);
+
+protected:
+    Strip strip() const override;
+    Page backTarget() override;
+    Page nextTarget() override;
+};
+
+// What kinds of works a Form GATT/GRP group holds, and their first publication.
+class GattGrpDescriptionPage : public DescriptionPage {
+    Q_OBJECT
+public:
+    explicit GattGrpDescriptionPage(Wizard &wizard);
+
+protected:
+    Strip strip() const override { return gatt::formStrip("3", 2); }
+    Page backTarget() override;
+    Page nextTarget() override { return Page::frmGattAuthors; }
+
+private:
+    void publishedTicked(bool ticked);
+    CheckBox *published_ = nullptr;
+    TextBox *year_ = nullptr, *nation_ = nullptr;
+    std::vector<QWidget *> publication_;
+};
+
+} // namespace tavro

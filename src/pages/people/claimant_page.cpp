@@ -1,0 +1,208 @@
+#include "claimant_page.h"
+
+#include <QMenuBar>
+
+#include "core/forms.h"
+#include "core/profile.h"
+
+namespace tavro {
+
+namespace {
+
+using Text = std::string WorkRecord::*;
+
+// One claimant's fields, in the order of the page's boxes.
+struct ClaimantFields {
+    Text org, name, street1, street2, apt, city, state, zip, country;
+};
+
+const Help orgHelp{
+    "Copyright Claimant Organization",
+    "If applicable, give the copyright claimant(s) Organization (even if the same as the "
+    "author) OR the name of the Organization to whom the copyright ownership has been "
+    "transferred.",
+    "Harbour Lights Media, Quarry Lane Press, Northgate Publishing"};
+const Help nameHelp{
+    "Copyright Claimant Name",
+    "Give the Name(s) of the copyright claimant(s) (even if the same as the author) OR "
+    "the Name of the person to whom the copyright ownership has been transferred.",
+    "Ann Lee, Tom Bradford"};
+const Help street1Help{
+    "Street Address",
+    "Give the Street Address of the copyright claimant(s) (even if the same as the author) OR "
+    "the Street Address of the person to whom the copyright ownership has been transferred.",
+    "Rittenhouse Square"};
+const Help street2Help{"Second Line of Address",
+                       "Enter the Second Line of Address of the copyright claimant(s) (even if the "
+                       "same as the author) OR "
+                       "the Second Line of Address of the person to whom the copyright ownership "
+                       "has been transferred.",
+                       "1500 S. Broad Street"};
+const Help aptHelp{
+    "Apartment/Suite",
+    "Give the Apartment/Suite of the copyright claimant(s) (even if the same as the author) OR "
+    "the Apartment/Suite of the person to whom the copyright ownership has been transferred.",
+    "Apt. K29; Suite 990"};
+const Help cityHelp{
+    "Copyright Claimant City",
+    "Enter the City of the copyright claimant(s) (even if the same as the author) OR "
+    "the City of the person to whom the copyright ownership has been transferred.",
+    "Philadelphia"};
+const Help stateHelp{
+    "State/Province",
+    "Give the State/Province of the copyright claimant(s) (even if the same as the author) OR "
+    "the State/Province of the person to whom the copyright ownership has been transferred.",
+    "PA"};
+const Help zipHelp{
+    "Postal/Zip Code",
+    "Give the Postal Code of the copyright claimant(s) (even if the same as the author) OR "
+    "the Postal Code of the person to whom the copyright ownership has been transferred.",
+    "19107"};
+const Help countryHelp{
+    "Country",
+    "Enter the Country of the copyright claimant(s) (even if the same as the author) OR "
+    "the Country of the person to whom the copyright ownership has been transferred.",
+    "United States"};
+
+} // namespace
+
+// How the three claimant pages differ.
+struct ClaimantPage::Member {
+    Page page;
+    int number;
+    ClaimantFields fields;
+    // Next goes to the transfer page while the claimant count is at most this.
+    int limit;
+    Page further; // Next otherwise
+    const char *openCaption;
+};
+
+namespace {
+
+using W = WorkRecord;
+const ClaimantPage::Member members[] = {
+    {Page::frmTx9,
+     1,
+     {&W::claimant1_org, &W::claimant1_name, &W::claimant1_addr_street1, &W::claimant1_addr_street2,
+      &W::claimant1_addr_apt, &W::claimant1_addr_city, &W::claimant1_addr_state,
+      &W::claimant1_addr_zip, &W::claimant1_addr_country},
+     1,
+     Page::frmClaimant2,
+     "&Open..."},
+    {Page::frmClaimant2,
+     2,
+     {&W::claimant2_org, &W::claimant2_name, &W::claimant2_addr_street1, &W::claimant2_addr_street2,
+      &W::claimant2_addr_apt, &W::claimant2_addr_city, &W::claimant2_addr_state,
+      &W::claimant2_addr_zip, &W::claimant2_addr_country},
+     2,
+     Page::frmClaimant3,
+     "&Open..."},
+    {Page::frmClaimant3,
+     3,
+     {&W::claimant3_org, &W::claimant3_name, &W::claimant3_addr_street1, &W::claimant3_addr_street2,
+      &W::claimant3_addr_apt, &W::claimant3_addr_city, &W::claimant3_addr_state,
+      &W::claimant3_addr_zip, &W::claimant3_addr_country},
+     3,
+     Page::frmCon3,
+     "&Open"},
+};
+
+const ClaimantPage::Member &memberFor(Page page)
+{
+    for (const auto &m : members)
+        if (m.page == page)
+            return m;
+    return members[0];
+}
+
+WizardPage::Options pageOptions(WizardPage *page)
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = [page](const Profile &p) {
+        const std::pair<const char *, const std::string *> copied[] = {
+            {"claimant_name", nullptr},
+            {"claimantorg", &p.prof_org},
+            {"claimant_addr_street1", &p.prof_street1},
+            {"claimant_addr_street2", &p.prof_street2},
+            {"claimant_addr_apt", &p.prof_apt},
+            {"claimant_addr_city", &p.prof_city},
+            {"claimant_addr_state", &p.prof_state},
+            {"claimant_addr_zip", &p.prof_zip},
+            {"claimant_addr_country", &p.prof_country},
+        };
+        for (auto [box, text] : copied) {
+            std::string value = text ? *text : p.prof_fname + " " + p.prof_lname;
+            page->body()->findChild<TextBox *>(box)->takeText(QString::fromStdString(value));
+        }
+    };
+    return o;
+}
+
+} // namespace
+
+ClaimantPage::ClaimantPage(Wizard &wizard, Page page)
+    : WizardPage(wizard, page, pageOptions(this)), member_(memberFor(page))
+{
+    const ClaimantFields &f = member_.fields;
+    auto org = textBox("claimantorg", work.*f.org, 40).help(orgHelp);
+    auto name = textBox("claimant_name", work.*f.name, 25).help(nameHelp);
+    auto street1 = textBox("claimant_addr_street1", work.*f.street1, 40).help(street1Help);
+    auto street2 = textBox("claimant_addr_street2", work.*f.street2, 30).help(street2Help);
+    auto apt = textBox("claimant_addr_apt", work.*f.apt, 5).help(aptHelp);
+    auto city = textBox("claimant_addr_city", work.*f.city, 28).help(cityHelp);
+    auto state = textBox("claimant_addr_state", work.*f.state, 28).help(stateHelp);
+    auto zip = textBox("claimant_addr_zip", work.*f.zip, 10).help(zipHelp);
+    auto country = textBox("claimant_addr_country", work.*f.country, 32).help(countryHelp);
+
+    auto heading = label("lblClaimant", QString("Claimant: %1").arg(member_.number)).bold(9.75);
+    lines({{"", {heading}},
+           {"Claimant Organization", {org}},
+           {"Claimant Name", {name}},
+           {"Street Address", {street1}},
+           {"Address Line 2", {street2}},
+           {"Apt/Suite", {apt, label("lblCity", "City", city).bold(), city}},
+           {"State/Province", {state, label("lblZip", "Postal Code", zip).bold(), zip}},
+           {"Country", {country}}});
+    // The first claimant's page takes the postal code last of all.
+    if (member_.number == 1)
+        setTabOrder(country, zip);
+
+    if (QAction *open = menuBar()->findChild<QAction *>("mnuOpen"))
+        open->setText(member_.openCaption);
+}
+
+Strip ClaimantPage::strip() const
+{
+    bool photoGroup = work.work_type == VA && work.va_group_photo;
+    bool contributions = member_.number == 1 &&
+                         (work.work_type == TX || work.work_type == PA || work.work_type == VA) &&
+                         work.grcp_attached;
+    if (photoGroup || contributions)
+        return {.space = "4", .current = 4, .hidden = {12}};
+    return {.space = "4", .current = 6};
+}
+
+Page ClaimantPage::backTarget()
+{
+    switch (member_.number) {
+    case 1:
+        if (work.work_type == VA && work.va_group_photo)
+            return Page::frmAuthorNum;
+        work.author_back = true;
+        return Page::frmAuthorInfo;
+    case 2: return Page::frmTx9;
+    default: return Page::frmClaimant2;
+    }
+}
+
+Page ClaimantPage::nextTarget()
+{
+    if (work.num_claimants <= member_.limit)
+        return Page::frmTx10;
+    if (member_.further == Page::frmCon3)
+        work.con3_caller_form = pageName(member_.page);
+    return member_.further;
+}
+
+} // namespace tavro

@@ -1,0 +1,77 @@
+#include "list_step_page.h"
+
+#include "checks.h"
+
+namespace tavro {
+
+const DateMessages kPublishedDate{
+    "You must enter a Published Date Month.",
+    "Published Date Month must be between months 1 and 12.",
+    "You must enter a Published Date Day.",
+    "Published Date Day must be between days 1 and 31.",
+    "You must enter a Published Date Year.",
+    "Published Date Year must not be greater than the current year of ",
+    "Published Date Year must not be less than the year 1800."};
+
+ListStepPage::ListStepPage(Wizard &wizard, Page page, Options options, ListCursor cursor)
+    : WizardPage(wizard, page, std::move(options)), cursor_(cursor)
+{
+    // Before any field loads: step to the record this visit shows.
+    onLoad([this] { cursor_.enter(work); });
+}
+
+QLabel *ListStepPage::positionLabel(const QString &noun)
+{
+    QLabel *l = label("lblRecordNumber", QString()).bold(9.75);
+    onLoad([this, l, noun] {
+        l->setText(QString("%1 %2 of %3").arg(noun).arg(current()).arg(std::max(count(), current())));
+    });
+    return l;
+}
+
+void ListStepPage::storesRecord()
+{
+    onStore([this] { cursor_.store(work); });
+}
+
+Page ListStepPage::backTarget()
+{
+    if (current() > 1) {
+        --(work.*cursor_.current);
+        work.*cursor_.cameBack = true;
+        return page();
+    }
+    return beforeList();
+}
+
+Page ListStepPage::nextTarget() { return current() < count() ? page() : afterList(); }
+
+TextBox *CountedPage::countBox(const char *name, std::int16_t &field, const QString &noun,
+                               bool WorkRecord::*reminder)
+{
+    Counted &c = counts_.emplace_back(Counted{&field, reminder});
+    onLoad([&c] { c.shown = c.atLoad = *c.field; });
+    TextBox *box = numberBox(name, c.shown, 4, nullptr, [] { return QString("1"); });
+    onStore([&c, box] {
+        if (!box->text().trimmed().isEmpty())
+            *c.field = c.shown;
+    });
+    check([box] { return !box->text().trimmed().isEmpty(); }, box,
+          QString("You must enter at least 1 %1.").arg(noun));
+    check([box] { return numberIn(box) != 0; }, box, QString("There must be at least 1 %1.").arg(noun));
+    return box;
+}
+
+void CountedPage::startList(const ListCursor &cursor)
+{
+    work.*cursor.current = 0;
+    work.*cursor.cameBack = false;
+}
+
+void CountedPage::recordForPrint()
+{
+    for (const Counted &c : counts_)
+        work.*c.reminder = *c.field > c.atLoad;
+}
+
+} // namespace tavro
