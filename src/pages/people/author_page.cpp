@@ -241,12 +241,7 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     storesRecord();
 
     auto yearCheck = [this](TextBox *box, const QString &what) {
-        check([this, box, what] {
-            return CheckFailure{!isBlank(box) && numberIn(box) > currentYear()
-                                    ? QString("%1 must not be greater than the current year of %2.").arg(what).arg(currentYear())
-                                    : QString(),
-                                box};
-        });
+        checkNotAfterThisYear(box, what + " must not be greater than the current year of ", true);
         check([box] { return isBlank(box) || numberIn(box) >= 1870; }, box,
               QString("%1 must not be less than the year 1870.").arg(what));
     };
