@@ -84,9 +84,21 @@ TEST_F(Claimants, FourClaimantsGoOnToTheContinuationSheetAndBackShowsWhatWasStor
     click("cmdBack");
     ASSERT_EQ(page(), Page::frmTx9);
     EXPECT_EQ(text("claimantorg"), "Ann Lee Press");
+    // Back returns into the author list on the author shown last: the author page
+    // takes the came-back flag instead of moving on to a further author.
+    work.num_authors = 2;
+    work.cur_author_num = 2;
     click("cmdBack");
-    EXPECT_TRUE(work.author_back);
-    expectArrivedAt(Page::frmAuthorInfo, Page::frmTx9);
+    if (Window *probe = makeWindow(wizard, Page::frmAuthorInfo)) {
+        delete probe;
+        EXPECT_EQ(page(), Page::frmAuthorInfo);
+        EXPECT_FALSE(work.author_back);
+        EXPECT_EQ(work.cur_author_num, 2);
+        EXPECT_EQ(control<QLabel>("lblauthornum")->text(), "2");
+    } else {
+        EXPECT_TRUE(work.author_back);
+        expectArrivedAt(Page::frmAuthorInfo, Page::frmTx9);
+    }
 }
 
 TEST_F(Claimants, NextEndsTheChainOnTheTransferPageByTheCount)

@@ -34,6 +34,20 @@ struct Closing : test::Journey {
             EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << why;
         }
     }
+    // Back into a list page that another part of the program provides: the page,
+    // when it is there, takes the came-back flag and stays on `record` instead of
+    // moving on; otherwise the flag waits for it.
+    void expectReentered(Page target, Page from, bool WorkRecord::*cameBack, std::int16_t WorkRecord::*current,
+                         int record, const std::string &why)
+    {
+        expectArrivedAt(target, from, why);
+        if (page() == target) {
+            EXPECT_FALSE(work.*cameBack) << why;
+            EXPECT_EQ(work.*current, record) << why;
+        } else {
+            EXPECT_TRUE(work.*cameBack) << why;
+        }
+    }
     void certify()
     {
         click("cert(0)");
@@ -140,22 +154,27 @@ TEST_F(Closing, FormsWithTheirOwnRoadsChooseTheirPages)
 
     // The roads that set a came-back flag or a counter on the way.
     work.group_renewal = true;
+    work.num_group_renewals = 2;
+    work.cur_group_renewal_num = 2;
     start(Page::frmTx11, RE);
     click("cmdBack");
-    EXPECT_TRUE(work.group_renewal_back);
-    expectArrivedAt(Page::frmReGroupInfo, Page::frmTx11);
+    expectReentered(Page::frmReGroupInfo, Page::frmTx11, &WorkRecord::group_renewal_back,
+                    &WorkRecord::cur_group_renewal_num, 2, "RE, the last contribution again");
 
     work.num_authors = 2;
+    work.cur_author_num = 2;
     start(Page::frmTx14, CON);
     click("cmdBack");
-    EXPECT_TRUE(work.author_back);
-    expectArrivedAt(Page::frmAuthorInfo, Page::frmTx14);
+    expectReentered(Page::frmAuthorInfo, Page::frmTx14, &WorkRecord::author_back, &WorkRecord::cur_author_num, 2,
+                    "CON, the last author again");
 
     work.num_group_renewals = 1;
+    work.cur_group_renewal_num = 1;
     work.group_renewal_back = false;
     start(Page::frmTx14, RECON);
     click("cmdBack");
-    EXPECT_TRUE(work.group_renewal_back);
+    expectReentered(Page::frmReGroupInfo, Page::frmTx14, &WorkRecord::group_renewal_back,
+                    &WorkRecord::cur_group_renewal_num, 1, "RE/CON, the last contribution again");
 
     start(Page::frmTx14, GRPPHCON);
     work.number_of_photographs = 3;

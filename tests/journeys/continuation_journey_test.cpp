@@ -1,6 +1,7 @@
 // The continuation sheet's pages: Form CON's own route, and the side trips of the
 // forms it continues.
 
+#include "app/window_table.h"
 #include "core/profile.h"
 #include "pages/continuation/con_claimants_page.h"
 #include "support/journey.h"
@@ -52,6 +53,18 @@ struct Continuation : test::Journey {
         ADD_FAILURE() << "no profile " << profileName.toStdString() << " to load";
     }
     QString heading() const { return control<QLabel>("lblEx")->text(); }
+    // A target another part of the program provides: the page shows it when it is
+    // there, and otherwise stays with the notice.
+    void expectArrivedAt(Page target, Page from, const std::string &why = {})
+    {
+        if (Window *probe = makeWindow(wizard, target)) {
+            delete probe;
+            EXPECT_EQ(page(), target) << why;
+        } else {
+            EXPECT_EQ(page(), from) << why;
+            EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << why;
+        }
+    }
 };
 
 TEST_F(Continuation, FormConRunsFromItsStartPageThroughItsOwnPages)
@@ -110,9 +123,15 @@ TEST_F(Continuation, FormConRunsFromItsStartPageThroughItsOwnPages)
     ASSERT_EQ(page(), Page::frmCon3);
     EXPECT_TRUE(work.derivative_con); // blanks count as text here
     click("cmdNext");
+    ASSERT_EQ(page(), Page::frmCon4);
     click("cmdNext");
     EXPECT_EQ(work.authornum_caller_form, "frmCon4");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmAuthorNum, Page::frmCon4);
+    if (page() == Page::frmAuthorNum) {
+        click("cmdBack"); // the count page returns to the page that opened it
+        EXPECT_EQ(page(), Page::frmCon4);
+        EXPECT_EQ(text("con_derivative"), "  ");
+    }
 }
 
 TEST_F(Continuation, ContinuingFormCaSkipsTheDerivationPage)
@@ -126,7 +145,12 @@ TEST_F(Continuation, ContinuingFormCaSkipsTheDerivationPage)
     open(Page::frmCon3);
     click("cmdNext");
     EXPECT_EQ(work.authornum_caller_form, "frmCon3");
-    EXPECT_EQ(page(), Page::frmCon3); // the count page is not built yet
+    expectArrivedAt(Page::frmAuthorNum, Page::frmCon3);
+    if (page() == Page::frmAuthorNum) {
+        click("cmdBack"); // and back to the claimants page, not the derivation page
+        EXPECT_EQ(page(), Page::frmCon3);
+        EXPECT_EQ(text("con_claimants"), "Ivy Lane Press");
+    }
 }
 
 TEST_F(Continuation, TheStartPageGoesBackByItsEntryPageAndKeepsAnUnknownForm)
@@ -147,11 +171,11 @@ TEST_F(Continuation, TheStartPageGoesBackByItsEntryPageAndKeepsAnUnknownForm)
         EXPECT_EQ(page(), target) << entry;
         EXPECT_EQ(work.con_type, 5);
     }
-    for (const char *entry : {"frmQuestionCon", "frmConSummary"}) {
-        work.con_entry_page = entry;
+    for (Page entry : {Page::frmQuestionCon, Page::frmConSummary}) {
+        work.con_entry_page = pageName(entry);
         start(10, Page::frmCon1);
         click("cmdBack");
-        EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << entry;
+        expectArrivedAt(entry, Page::frmCon1, pageName(entry));
     }
 }
 
@@ -269,7 +293,7 @@ TEST_F(Continuation, TheTitlePageTakesAFurtherTitleOnASideTripFromFormTx)
     click("cmdConTitle");
     click("printimg");
     EXPECT_EQ(work.con2_caller_form, "Form1");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmPrint, Page::frmCon2);
 }
 
 TEST_F(Continuation, TheSideTripsReturnToEachTitlePageAndAnUnknownMarkGoesOnInFormCon)
@@ -308,20 +332,28 @@ TEST_F(Continuation, TheClaimantsPageTakesTheFurtherClaimantsOfABasicForm)
     EXPECT_EQ(desktop.lastMessage(), "You must enter Claimant Information, since you entered 5 claimants.");
     EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("con_claimants2"));
     type("con_claimants2", "4. Bo Ray\n5. Cy Dunn");
+    desktop.messages.clear();
     click("cmdNext");
-    EXPECT_EQ(page(), Page::frmCon3); // the transfer page is not built yet
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmTx10, Page::frmCon3, "the transfer page");
     EXPECT_EQ(work.con_claimants, "Ann Lee, 1 Elm St, Reno");
     EXPECT_EQ(work.con_claimants2, "4. Bo Ray\r\n5. Cy Dunn");
     EXPECT_TRUE(work.claimant_con);
+    if (page() == Page::frmTx10) {
+        // The transfer page's Back returns here, as the third claimant page's side page.
+        work.con3_caller_form.clear();
+        click("cmdBack");
+        ASSERT_EQ(page(), Page::frmCon3);
+        EXPECT_EQ(work.con3_caller_form, "frmClaimant3");
+        EXPECT_EQ(text("con_claimants2"), "4. Bo Ray\n5. Cy Dunn");
+    }
 
     // Without the third claimant page's mark Next still goes to the transfer page,
     // never on to the derivation page of Form CON.
     work.con3_caller_form.clear();
     start(1, Page::frmCon3);
+    desktop.messages.clear();
     click("cmdNext");
-    EXPECT_EQ(page(), Page::frmCon3);
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmTx10, Page::frmCon3, "the transfer page without the mark");
 
     work.num_claimants = 4;
     work.con3_caller_form = "frmClaimant3";
@@ -392,6 +424,10 @@ TEST_F(Continuation, TheDerivationPageReturnsToItsCallerAndShowsItsForm)
     screenshot("frmCon4-side");
     click("printimg");
     EXPECT_EQ(work.authornum_caller_form, "");
+    EXPECT_EQ(work.con4_caller_form, "frmTx4");
+    expectArrivedAt(Page::frmPrint, Page::frmCon4);
+    if (page() != Page::frmCon4)
+        start(1, Page::frmCon4); // the side page again, its mark still set
     click("cmdBack");
     EXPECT_EQ(page(), Page::frmTx4);
     EXPECT_EQ(work.con4_caller_form, "");

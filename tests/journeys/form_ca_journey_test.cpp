@@ -1,6 +1,7 @@
 // Form CA: the basic registration, its correction, amplification and continuation,
 // the side trip for a continued title, and the certification.
 
+#include "app/window_table.h"
 #include "support/journey.h"
 
 namespace tavro {
@@ -19,6 +20,18 @@ struct FormCa : test::Journey {
             line->setText(value);
         else
             control<QPlainTextEdit>(box)->setPlainText(value);
+    }
+    // A target another part of the program provides: the page shows it when it is
+    // there, and otherwise stays with the notice.
+    void expectArrivedAt(Page target, Page from, const std::string &why = {})
+    {
+        if (Window *probe = makeWindow(wizard, target)) {
+            delete probe;
+            EXPECT_EQ(page(), target) << why;
+        } else {
+            EXPECT_EQ(page(), from) << why;
+            EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << why;
+        }
     }
 };
 
@@ -103,7 +116,12 @@ TEST_F(FormCa, ThePagesRunThroughCorrectionAmplificationAndContinuation)
     EXPECT_TRUE(control<QAbstractButton>("ca_continuation(1)")->isChecked());
     EXPECT_EQ(control<QLabel>("lblEx")->text(), "Description");
     click("cmdNext");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet."); // the deposit page comes later
+    expectArrivedAt(Page::frmTx11, Page::frmCa4, "the deposit account page");
+    if (page() == Page::frmTx11) {
+        click("cmdBack"); // the deposit page returns here in Form CA
+        ASSERT_EQ(page(), Page::frmCa4);
+        EXPECT_TRUE(control<QAbstractButton>("ca_continuation(1)")->isChecked());
+    }
 
     // A value no option names stays while no option is chosen.
     work.ca_continuation = 7;
@@ -133,7 +151,7 @@ TEST_F(FormCa, BackGoesByTheEntryPageAndAnUnknownOneToTheOpeningScreen)
     work.ca_entry_page = "frmCaSummary";
     start(Page::frmCa1);
     click("cmdBack");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmCaSummary, Page::frmCa1, "the recommendation page");
 }
 
 TEST_F(FormCa, AContinuedTitleIsKeptAndWithdrawnWhenErased)
@@ -253,7 +271,13 @@ TEST_F(FormCa, TheCertificationChecksInOrderAndAWithdrawnAgentIsNotStored)
     EXPECT_EQ(work.cert_name, "Earlier Principal");
     EXPECT_EQ(work.app_name, "Ann Lee");
     EXPECT_EQ(work.app_date, "3/2026");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmTx14, Page::frmCaCertification, "the certificate address page");
+    if (page() == Page::frmTx14) {
+        click("cmdBack"); // the certificate address page returns here in Form CA
+        ASSERT_EQ(page(), Page::frmCaCertification);
+        EXPECT_TRUE(control<QAbstractButton>("cert(0)")->isChecked());
+        EXPECT_EQ(text("app_name"), "Ann Lee");
+    }
 
     work.cert = 4;
     work.cert_name = "Lantern Books";

@@ -1,5 +1,6 @@
 // Form RE, Form RE/CON and the Addendum to Form RE, driven through their pages.
 
+#include "app/window_table.h"
 #include "core/forms.h"
 #include "core/renewal_lists.h"
 #include "support/journey.h"
@@ -31,6 +32,18 @@ struct Renewal : test::Journey {
         reclaimantList().load(work, n);
     }
     QString label(const char *name) const { return control<QLabel>(name)->text(); }
+    // A target another part of the program provides: the page shows it when it is
+    // there, and otherwise stays with the notice.
+    void expectArrivedAt(Page target, Page from, const std::string &why = {})
+    {
+        if (Window *probe = makeWindow(wizard, target)) {
+            delete probe;
+            EXPECT_EQ(page(), target) << why;
+        } else {
+            EXPECT_EQ(page(), from) << why;
+            EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << why;
+        }
+    }
 };
 
 TEST_F(Renewal, FormReTwoClaimantsOfDifferentClaims)
@@ -256,7 +269,13 @@ TEST_F(Renewal, FormReWorkAuthorsAndOriginalRegistration)
     desktop.messages.clear();
     click("printimg");
     EXPECT_TRUE(work.remind_re_addendum);
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmPrint, Page::frmReOrigReg);
+    if (page() == Page::frmPrint) {
+        // The print page reminds of the Addendum, and only of it.
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0], "As a reminder, confirm you filled out the following changes: \r\n"
+                                       "- Form Re Addendum Information\r\n");
+    }
 }
 
 TEST_F(Renewal, GroupRenewalCountsRaisedAndLowered)
@@ -310,9 +329,16 @@ TEST_F(Renewal, GroupRenewalCountsRaisedAndLowered)
         set("re_publication_date_year", "1960");
         click("cmdNext");
     }
-    // The deposit page is another page's: Next after the last contribution tries it.
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    // Next after the last contribution goes on to the deposit page, whose Back
+    // returns to the last contribution.
+    expectArrivedAt(Page::frmTx11, Page::frmReGroupInfo, "the deposit account page");
     EXPECT_EQ(groupRenewalList().count(work), 3);
+    if (page() == Page::frmTx11) {
+        click("cmdBack");
+        ASSERT_EQ(page(), Page::frmReGroupInfo);
+        EXPECT_EQ(label("Label16"), "3");
+        EXPECT_EQ(text("re_contribution_title"), "Essay 3");
+    }
     click("cmdBack");
     EXPECT_EQ(label("Label16"), "2");
     EXPECT_EQ(text("re_contribution_title"), "Essay 2");
@@ -325,11 +351,13 @@ TEST_F(Renewal, GroupRenewalCountsRaisedAndLowered)
     set("num_group_renewals", "2");
     click("cmdNext");
     click("cmdNext").click("cmdNext");
+    expectArrivedAt(Page::frmTx11, Page::frmReGroupInfo, "after the second contribution");
     EXPECT_EQ(work.num_group_renewals, 2);
     EXPECT_EQ(groupRenewalList().count(work), 3);
     work.group_renewal_back = true;
     work.cur_group_renewal_num = 2;
-    wizard.find(Page::frmReGroupInfo)->leave();
+    shown()->leave();
+    settle();
     open(Page::frmReGroupInfo);
     click("cmdBack").click("cmdBack");
     ASSERT_EQ(page(), Page::frmReGroupQ);
@@ -344,7 +372,11 @@ TEST_F(Renewal, GroupRenewalCountsRaisedAndLowered)
     set("num_group_renewals", "3");
     click("printimg");
     EXPECT_TRUE(work.remind_group_renewal);
-    EXPECT_EQ(work.cur_group_renewal_num, 0);
+    EXPECT_EQ(work.num_group_renewals, 3);
+    expectArrivedAt(Page::frmPrint, Page::frmReGroupQ);
+    // The shortcut starts the list afresh; the print page then puts it on its last
+    // record, so that its Back lands there.
+    EXPECT_EQ(work.cur_group_renewal_num, page() == Page::frmPrint ? 3 : 0);
 }
 
 TEST_F(Renewal, CertificationChecksInOrder)
@@ -429,11 +461,16 @@ TEST_F(Renewal, ReConCountsLeadToClaimantsAndContributions)
     ASSERT_EQ(page(), Page::frmReGroupInfo);
     EXPECT_EQ(label("Label16"), "1");
     click("cmdNext").click("cmdNext");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet."); // the certificate address page
+    expectArrivedAt(Page::frmTx14, Page::frmReGroupInfo, "the certificate address page");
     EXPECT_EQ(reclaimantList().count(work), 12);
     EXPECT_EQ(groupRenewalList().count(work), 2);
     claimant(12);
     EXPECT_EQ(work.reclaimant_claiming_as, "proprietor of copyright in a composite work");
+    if (page() == Page::frmTx14) {
+        click("cmdBack"); // back into the last contribution
+        ASSERT_EQ(page(), Page::frmReGroupInfo);
+        EXPECT_EQ(label("Label16"), "2");
+    }
     // Back from contribution 1 leads to the last claimant's claim page.
     click("cmdBack").click("cmdBack");
     ASSERT_EQ(page(), Page::frmReClaimantInfo2);
@@ -509,7 +546,12 @@ TEST_F(Renewal, TheAddendumAlone)
     screenshot("rea-contact");
     click("cmdNext");
     EXPECT_EQ(work.rea_daytime_phone, "212-987-4600");
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmPrint, Page::frmReACertification);
+    if (page() == Page::frmPrint) {
+        click("cmdBack"); // the print page returns to the contact page
+        ASSERT_EQ(page(), Page::frmReACertification);
+        EXPECT_EQ(text("rea_daytime_phone"), "212-987-4600");
+    }
 
     // Back through: a Yes answered No empties both texts; code 1 keeps the old reason.
     click("cmdBack");
@@ -541,7 +583,7 @@ TEST_F(Renewal, TheAddendumAfterFormRe)
     EXPECT_EQ(control<Picture>("nav10")->pictureName(), "line_10hl.gif");
     screenshot("rea-title-after-re");
     click("cmdBack"); // the certificate address page, whatever the entry page
-    EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
+    expectArrivedAt(Page::frmTx14, Page::frmReA1);
     EXPECT_EQ(work.rea_title, "Lulu's Library");
 }
 
