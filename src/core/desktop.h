@@ -31,6 +31,8 @@ public:
     virtual void systemMessage(const std::string &text) = 0;
     // A question with Yes, No and Cancel, captioned "Tavrolune Copyright".
     virtual Answer ask(const std::string &question) = 0;
+    // The system message box with OK and Cancel; true for OK.
+    virtual bool confirm(const std::string &text) = 0;
 
     // File dialogs: the chosen path as typed (no extension added), or nothing when
     // the user cancelled. The Save dialog asks before replacing a file.

@@ -47,6 +47,14 @@ void systemMessage(QWidget *parent, const std::string &text)
     box.exec();
 }
 
+bool confirm(QWidget *parent, const std::string &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, "Tavrolune Copyright", QString::fromStdString(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Ok;
+}
+
 Answer askYesNoCancel(QWidget *parent, const std::string &question)
 {
     QMessageBox box(QMessageBox::Question, "Tavrolune Copyright", QString::fromStdString(question),

@@ -29,5 +29,6 @@ void sleepFor(int milliseconds);
 
 void systemMessage(QWidget *parent, const std::string &text);
 Answer askYesNoCancel(QWidget *parent, const std::string &question);
+bool confirm(QWidget *parent, const std::string &text);
 
 } // namespace tavro::platform

@@ -29,6 +29,11 @@ Answer ScreenDesktop::ask(const std::string &question)
     return platform::askYesNoCancel(QApplication::activeWindow(), question);
 }
 
+bool ScreenDesktop::confirm(const std::string &text)
+{
+    return platform::confirm(QApplication::activeWindow(), text);
+}
+
 std::optional<std::string> ScreenDesktop::chooseFileToSave(const FileFilter &filter,
                                                            const std::string &folder)
 {

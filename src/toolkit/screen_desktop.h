@@ -15,6 +15,7 @@ public:
     void showMessage(const std::string &text) override;
     void systemMessage(const std::string &text) override;
     Answer ask(const std::string &question) override;
+    bool confirm(const std::string &text) override;
     std::optional<std::string> chooseFileToSave(const FileFilter &filter,
                                                 const std::string &folder) override;
     std::optional<std::string> chooseFileToOpen(const FileFilter &filter,

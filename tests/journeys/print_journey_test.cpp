@@ -113,3 +113,37 @@ TEST_F(Printing, BackGoesByFormAndFinishStartsAfresh)
 
 } // namespace
 } // namespace tavro
+
+namespace tavro {
+namespace {
+
+TEST_F(Printing, AfterFormPaTheSoundRecordingGoesOnAsAnUnnamedFormSr)
+{
+    txWithAuthors(1);
+    work.work_type = 2;
+    work.music_needs_sr = true;
+    desktop.files = {folder / "savedwork/song.tvc"};
+    ASSERT_TRUE(program.saveWork());
+    const std::string paFile = test::readBytes(folder / "savedwork/song.tvc");
+
+    open(Page::frmPrint);
+    desktop.confirmations = {false};
+    click("Image2");
+    EXPECT_NE(desktop.questions.back().find("Sound Reording are not the same"), std::string::npos);
+    EXPECT_EQ(page(), Page::frmPrint);
+    EXPECT_EQ(program.file.fileName, folder / "savedwork/song.tvc");
+
+    desktop.confirmations = {true};
+    click("Image2");
+    EXPECT_EQ(page(), Page::frmSrSummary);
+    EXPECT_EQ(program.file.fileName, "");
+    EXPECT_EQ(work.title, "Harbour Lights");
+    // The first save of the Form SR work asks for a name; the Form PA file stays as it was.
+    desktop.files = {std::nullopt};
+    EXPECT_FALSE(program.saveWork());
+    EXPECT_EQ(desktop.dialogFolders.size(), 2u);
+    EXPECT_EQ(test::readBytes(folder / "savedwork/song.tvc"), paFile);
+}
+
+} // namespace
+} // namespace tavro

@@ -33,6 +33,16 @@ public:
         answers.pop_front();
         return a;
     }
+    std::deque<bool> confirmations; // OK (true) or Cancel, in order; Cancel when none is left
+    bool confirm(const std::string &text) override
+    {
+        questions.push_back(text);
+        if (confirmations.empty())
+            return false;
+        bool ok = confirmations.front();
+        confirmations.pop_front();
+        return ok;
+    }
     std::optional<std::string> chooseFileToSave(const FileFilter &, const std::string &folder) override
     {
         return nextFile(folder);

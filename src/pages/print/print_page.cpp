@@ -303,7 +303,10 @@ void frmPrint::printSlot(int k)
     if (!output::issueSheet(program, slot->sheet))
         return;
     if (k == 1 && plan_.sheets[0] == "formpa.pdf" && work.music_needs_sr) {
-        if (program.desktop.ask(output::formSrNotice()) != Answer::Cancel) {
+        if (program.desktop.confirm(output::formSrNotice())) {
+            // The Form SR application carries on from the Form PA answers under no
+            // file name, so its first save asks for one and the Form PA file stays.
+            program.file.fileName.clear();
             work.interview_return_page = "frmPrint";
             goTo(Page::frmSrSummary);
         }
