@@ -243,6 +243,37 @@ TEST_F(MaskWork, FormMwConAloneAndBackToWhereItWasEntered)
     EXPECT_EQ(page(), Page::frmMwConSummary);
 }
 
+TEST_F(MaskWork, TheSpacesPageShowsTheLastChosenSpaceAndRemindsOfNewOnes)
+{
+    work.work_type = MWCON;
+    work.print_reached = true;
+    struct Case {
+        bool deposit, contribution;
+        QString heading;
+    };
+    for (const Case &c : {Case{false, false, ""}, Case{true, false, "Nature of Deposit"},
+                          Case{true, true, "Nature of Contribution"}}) {
+        work.mwcon_type_deposit = c.deposit;
+        work.mwcon_type_contribution = c.contribution;
+        open(Page::frmMwCon2);
+        EXPECT_EQ(control<QLabel>("lblEx")->text(), c.heading) << c.deposit << c.contribution;
+    }
+    // Both were chosen when the page opened: no reminder, even when one was set.
+    work.remind_mwcon_deposit = true;
+    click("printimg");
+    ASSERT_EQ(page(), Page::frmPrint);
+    EXPECT_FALSE(work.remind_mwcon_deposit || work.remind_mwcon_contribution);
+
+    work.mwcon_type_deposit = work.mwcon_type_contribution = false;
+    open(Page::frmMwCon2);
+    click("mwcon_type_deposit");
+    click("printimg");
+    EXPECT_TRUE(work.mwcon_type_deposit);
+    EXPECT_FALSE(work.mwcon_type_contribution);
+    EXPECT_TRUE(work.remind_mwcon_deposit);
+    EXPECT_FALSE(work.remind_mwcon_contribution);
+}
+
 TEST_F(MaskWork, EachSideTripServesItsOwnTextEvenWithAMarkLeftFromAnother)
 {
     // A work saved during the deposit trip keeps its deposit mark.

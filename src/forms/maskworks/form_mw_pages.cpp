@@ -3,6 +3,8 @@
 #include "core/forms.h"
 #include "core/profile.h"
 
+#include <QVBoxLayout>
+
 namespace tavro {
 
 using maskwork::kCountry;
@@ -139,12 +141,13 @@ frmMwOwner1::frmMwOwner1(Wizard &wizard)
                           twips(2640, 1200, 7095, 1500));
     QFrame *countries = group("Frame1", {{"Citizen Of", {citizen_}, "OR"}, {"Domiciled In", {domicile_}}});
     countries->setGeometry(twips(2640, 2880, 7095, 1800));
-    label("Label13", "Citizenship or Domicile of Owner at the time of first commercial exploitation",
-                            nullptr, countries)
-                          .at(120, 0, 6800, 255)
-                          .small();
-    label("Label1", "Give name of country", nullptr, countries).at(120, 210, 6800, 255).small();
-    countries->layout()->setContentsMargins(10, 34, 10, 4);
+    // The frame's two headings stand above its lines, as tall as the font needs.
+    auto *frameLayout = static_cast<QVBoxLayout *>(countries->layout());
+    frameLayout->insertWidget(
+        0, label("Label13", "Citizenship or Domicile of Owner at the time of first commercial exploitation", nullptr,
+                 countries)
+               .small());
+    frameLayout->insertWidget(1, label("Label1", "Give name of country", nullptr, countries).small());
 
     connect(exploit_, &OptionGroup::chosen, this, &frmMwOwner1::exploitChosen);
     onLoad([this] {

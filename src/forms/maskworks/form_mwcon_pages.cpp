@@ -104,6 +104,11 @@ frmMwCon2::frmMwCon2(Wizard &wizard) : WizardPage(wizard, Page::frmMwCon2)
                                    spaceContributionHelp.example);
     });
     onLoad([this] {
+        // Opening ticks only the chosen spaces, so the panel shows the last of them.
+        if (!work.mwcon_type_deposit && !work.mwcon_type_contribution)
+            populate_instruct_examples(QString(), QString(), QString());
+        else if (!work.mwcon_type_contribution)
+            deposit_->tick(true);
         loadedDeposit_ = work.mwcon_type_deposit;
         loadedContribution_ = work.mwcon_type_contribution;
     });
