@@ -46,6 +46,7 @@
 #include "pages/closing/correspondence_page.h"
 #include "pages/closing/deposit_page.h"
 #include "pages/people/claimant_page.h"
+#include "pages/people/author_page.h"
 #include "pages/people/count_page.h"
 #include "pages/people/transfer_page.h"
 #include "pages/print/print_page.h"
@@ -105,6 +106,7 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmTitleSe: return new frmTitleSe(wizard);
     case Page::Form3: return new Form3(wizard);
     case Page::frmAuthorNum: return new frmAuthorNum(wizard);
+    case Page::frmAuthorInfo: return new frmAuthorInfo(wizard);
     case Page::frmTx4: return new frmTx4(wizard);
     // Claimants, the transfer and the closing pages.
     case Page::frmTx9:

@@ -104,6 +104,13 @@ std::string cityStateZip(const std::string &city, const std::string &state, cons
     return s;
 }
 
+std::string contactSecondLine(const std::string &street2, const std::string &city, const std::string &state,
+                              const std::string &zip)
+{
+    const std::string cityLine = cityStateZip(city, state, zip);
+    return street2 + (!street2.empty() && !cityLine.empty() ? ", " : "") + cityLine;
+}
+
 std::string streetLine(const std::string &apt, const std::string &street1, const std::string &street2)
 {
     std::string s = street1;

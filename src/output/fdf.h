@@ -36,6 +36,9 @@ std::string correspondenceBlockOf(const std::string &name, const std::string &st
                                   const std::string &zip);
 // "Austin, TX  78701"
 std::string cityStateZip(const std::string &city, const std::string &state, const std::string &zip);
+// A contact's second address line with the city line after it: "Rear, Austin, TX  78701".
+std::string contactSecondLine(const std::string &street2, const std::string &city, const std::string &state,
+                              const std::string &zip);
 std::string streetLine(const std::string &apt, const std::string &street1, const std::string &street2);
 std::string replaceAll(std::string text, const std::string &from, const std::string &to);
 std::string trimmed(const std::string &text);

@@ -19,8 +19,6 @@ struct Sheet {
     std::string pdfName; // "formtx.pdf"
     Fields fields;
     std::string fdfName; // empty: the blank's name with "pdf" turned into "fdf"
-    // A sheet whose writer this version does not have yet; it is never printed blank.
-    bool unavailable = false;
 
     // A preset or placeholder text left in a box is no answer and prints empty.
     void add(const std::string &name, const std::string &value);

@@ -23,26 +23,36 @@ std::string conClaimantsText(const WorkRecord &work);
 // The certificate's mailing address: "mailing name", "street", "city zip".
 void addMailingAddress(Sheet &sheet, const WorkRecord &work);
 
-} // namespace tavro::output
 
-namespace tavro::output {
-
+// One GR/PPh/CON sheet: up to 17 photographs after `photoOffset`.
 Sheet writeGrPphConSheet(WorkRecord work, int photoOffset);
+// Form RE with its first three renewal claimants and first four group works.
 Sheet writeReForm(WorkRecord work);
+// The Addendum to Form RE.
 Sheet writeReaForm(WorkRecord work);
+// One Form RE/CON sheet: up to six claimants and twelve works after those printed.
 Sheet writeReConSheet(WorkRecord work, int reclaimantsPrinted, int groupRenewalsPrinted);
+// Form GATT with its first two authors.
 Sheet writeGattForm(WorkRecord work);
+// Form GATT/GRP with its first two authors and ten titles.
 Sheet writeGattGrpForm(WorkRecord work);
 // A Form GATT/CON sheet: kind 0 on its own, 1 after Form GATT, 2 after Form
 // GATT/GRP; the parts on its front and back (1 authors, 2 owners, 3 limitation,
 // 4 group titles; 0 none).
 Sheet writeGattConSheet(WorkRecord work, int kind, int front, int back);
+// Form MW with its first owner.
 Sheet writeMwForm(WorkRecord work);
 // A Form MW/CON sheet: part 1 nature of deposit, 2 nature of contribution, 0
 // none; owners after `ownerOffset` (10000: no owners on this sheet).
 Sheet writeMwConSheet(WorkRecord work, int part, int ownerOffset);
 Sheet writeCaForm(WorkRecord work);
+// One Form SE/Group sheet: up to 14 issues after `serialOffset`.
 Sheet writeSeGroupForm(WorkRecord work, int serialOffset);
 Sheet writeGdnForm(WorkRecord work);
+
+// A mask-work owner's organisation, name and address on one line.
+std::string ownerAddressLine(const std::string &org, const std::string &name, const std::string &street1,
+                             const std::string &street2, const std::string &apt, const std::string &city,
+                             const std::string &state, const std::string &zip);
 
 } // namespace tavro::output

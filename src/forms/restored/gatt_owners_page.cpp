@@ -171,13 +171,7 @@ GattLimitationPage::GattLimitationPage(Wizard &wizard) : WizardPage(wizard, Page
     check([this] { return !isBlank(year_); }, year_,
           "You must enter a Previous Registration Year if you had a Previous Registration.")
         .onlyWhen(yes);
-    check([this] {
-        return CheckFailure{numberIn(year_) > currentYear()
-                                ? QString("Previous Registration Year cannot be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            year_};
-    }).onlyWhen(yes);
+    checkNotAfterThisYear(year_, "Previous Registration Year cannot be greater than the current year of ").onlyWhen(yes);
     check([this] { return numberIn(year_) >= 1800; }, year_,
           "Previous Registration Year must not be less than the year 1800.")
         .onlyWhen(yes);

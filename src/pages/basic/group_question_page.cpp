@@ -127,12 +127,9 @@ frmGrCpQ::frmGrCpQ(Wizard &wizard)
         .onlyWhen([this] { return allYes(); });
     check([this] { return !isBlank(year_); }, year_, "You must enter the Year of Creation of the last of the contributions.")
         .onlyWhen([this] { return allYes(); });
-    check([this] {
-        return CheckFailure{numberIn(year_) > currentYear()
-                                ? QString("Year of Creation cannot be greater than the current year of %1.").arg(currentYear())
-                                : QString(),
-                            year_};
-    }).onlyWhen([this] { return allYes(); });
+    checkNotAfterThisYear(year_, "Year of Creation cannot be greater than the current year of ").onlyWhen([this] {
+        return allYes();
+    });
 }
 
 void frmGrCpQ::showNumbers(bool shown)

@@ -90,16 +90,8 @@ Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
         }
     });
 
-    check([this] { return !isBlank(field<TextBox>("year_completed")); },
-          field<TextBox>("year_completed"), "You must enter the Year Completed.");
-    check([this] {
-        auto *year = field<TextBox>("year_completed");
-        return CheckFailure{numberIn(year) > currentYear()
-                                ? QString("Year Completed cannot be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            year};
-    });
+    check([box = completed.get()] { return !isBlank(box); }, completed, "You must enter the Year Completed.");
+    checkNotAfterThisYear(completed, "Year Completed cannot be greater than the current year of ");
     check([this] { return checkDate(date_, publishedDate, currentYear()); }).onlyWhen([this] {
         return published_->isChecked();
     });

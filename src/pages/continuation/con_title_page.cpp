@@ -16,7 +16,7 @@ const Help furtherHelp{
     "Additional Title",
     "If more space is needed, provide additional title information here.  Continuation information will "
     "appear in the appropriate location of the continuation sheet as provided.",
-    QString::fromUtf8("Il men\u00f9 per favore")};
+    QString::fromUtf8("Il menù per favore")};
 
 // The title pages whose continue-title button opens this page, and to which it returns.
 constexpr std::array<Page, 6> titlePages{Page::Form1,      Page::frmCa1,     Page::frmWorkPa,

@@ -293,10 +293,6 @@ void frmPrint::printSlot(int k)
     auto slot = output::sheetForSlot(work, plan_, kinds_, k);
     if (!slot)
         return;
-    if (slot->sheet.unavailable) {
-        program.desktop.showMessage("This sheet cannot be printed by this version of the program yet.");
-        return;
-    }
     if (slot->notice == output::Notice::SrSelection) {
         std::string notice = output::srSelectionNotice(work.sr_title_choice);
         if (!notice.empty())

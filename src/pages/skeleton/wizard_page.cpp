@@ -337,6 +337,14 @@ WizardPage::Check &WizardPage::check(std::function<CheckFailure()> firstFailure)
 
 int WizardPage::currentYear() const { return program.desktop.now().year; }
 
+WizardPage::Check &WizardPage::checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses)
+{
+    return check([this, box, prefix, blankPasses] {
+        bool after = !(blankPasses && isBlank(box)) && numberIn(box) > currentYear();
+        return CheckFailure{after ? prefix + QString::number(currentYear()) + "." : QString(), box};
+    });
+}
+
 void WizardPage::back()
 {
     leaving_ = Leaving::Back;

@@ -214,6 +214,9 @@ protected:
     Check &check(std::function<CheckFailure()> firstFailure);
     // The year of the system date, for defaults and the checks of years.
     int currentYear() const;
+    // A year that is not after the current one; the message is `prefix`, the current
+    // year and a full stop. A blank box passes when `blankPasses`.
+    Check &checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses = false);
     bool runChecks();
 
     // Extra steps of loading and storing, for what a plain binding cannot say.

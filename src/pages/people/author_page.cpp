@@ -1,0 +1,335 @@
+#include "author_page.h"
+
+#include "core/forms.h"
+#include "core/packed_list.h"
+#include "core/profile.h"
+
+namespace tavro {
+
+namespace {
+
+const QString kCountry = "Country";
+
+// A country box counts as filled in when it is neither blank nor the placeholder.
+bool countryGiven(const std::string &text) { return !text.empty() && text != "Country"; }
+
+const Help nameHelp{"Author's Name",
+                    "The fullest form of the author's name should be given; in the case of a \"work made "
+                    "for hire\", enter the name of the employer, agent, company or individual for whom the "
+                    "work was prepared.",
+                    "Theodore R. Whitfield Jr."};
+const Help hireHelp{
+    "Is this a 'Work Made For Hire'?",
+    "A work made for hire is defined as:\r\n\r\n"
+    "- A work prepared by an employee within the scope of his or her employment, or\r\n\r\n"
+    "- A work specially ordered or commissioned for use as a contribution to a collective work, as a "
+    "part of a motion picture or other audiovisual work, as a translation, as a supplementary work, as "
+    "a compilation, as an instructional text, as a test, as answer material for a test, or as an "
+    "atlas, if the parties expressly agree in a written instrument signed by them that the works shall "
+    "be considered a work made for hire.",
+    "Yes"};
+const Help employerHelp{"Organization/as Employer",
+                        "The Employer is the Author of a work made for hire.   If you have answered \"Yes\" "
+                        "to the \"made for hire\" question, you must give the full legal name of the "
+                        "employer (or other person for whom the work was prepared).",
+                        "Okafor Publishing"};
+const Help anonymousHelp{"Anonymous",
+                         "An author's to a work is 'anonymous' if that author is not identified on the "
+                         "work.  If the work is 'anonymous' you may: (1) leave the line blank; or (2) state "
+                         "'anonymous' on the line; or (3) reveal the author's identity.",
+                         "(1)Leave blank, (2)Anonymous, (3)Ruth Calder"};
+const Help pseudonymHelp{"Pseudonymous",
+                         "An author's to a work is 'pseudonymous' if that author is identified on the work "
+                         "under a fictitious name.  If the work is 'pseudonymous' you may: (1) leave the "
+                         "line blank; or (2) give the pseudonym and identify it as such or (3) reveal the "
+                         "author's name, making clear which is the real name and which is the pseudonym.",
+                         "Ruth Calder"};
+
+struct VaNature {
+    const char *name, *caption;
+    bool WorkRecord::*flag;
+};
+const VaNature vaNatures[] = {
+    {"va_author_nature_3d", "3-Dimensional sculpture", &WorkRecord::va_author_nature_3d},
+    {"va_author_nature_2d", "2-Dimensional artwork", &WorkRecord::va_author_nature_2d},
+    {"va_author_nature_repro", "Reproduction of work of art", &WorkRecord::va_author_nature_repro},
+    {"va_author_nature_map", "Map", &WorkRecord::va_author_nature_map},
+    {"va_author_nature_photo", "Photograph", &WorkRecord::va_author_nature_photo},
+    {"va_author_nature_jewelry", "Jewelry Design", &WorkRecord::va_author_nature_jewelry},
+    {"va_author_nature_tech", "Technical Drawing", &WorkRecord::va_author_nature_tech},
+    {"va_author_nature_text", "Text", &WorkRecord::va_author_nature_text},
+    {"va_author_nature_architect", "Architectural Work", &WorkRecord::va_author_nature_architect},
+};
+
+void showAndEnable(std::initializer_list<QWidget *> widgets, bool shown)
+{
+    for (QWidget *w : widgets) {
+        w->setVisible(shown);
+        w->setEnabled(shown);
+    }
+}
+
+WizardPage::Options pageOptions(frmAuthorInfo *page, std::function<void(const Profile &)> copy)
+{
+    static_cast<void>(page);
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = std::move(copy);
+    return o;
+}
+
+} // namespace
+
+frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
+    : ListStepPage(wizard, Page::frmAuthorInfo,
+                   pageOptions(this, [this](const Profile &p) { copyProfile(p); }),
+                   ListCursor{authorList(), &WorkRecord::cur_author_num, &WorkRecord::author_back,
+                              &WorkRecord::num_authors})
+{
+    label("Label1", "Author:").at(2760, 480, 800, 255).bold();
+    QLabel *number = label("lblauthornum", QString()).at(3600, 480, 800, 255).bold();
+    onLoad([this, number] { number->setText(QString::number(current())); });
+
+    name_ = textBox("author_name", 98).at(4560, 840, 4815, 285).listText().help(nameHelp);
+    label("Label2", "Author Name", name_).at(2760, 870, 1700, 255).bold();
+    birth_ = numberBox("birth_date_year", 4).at(4560, 1320, 615, 285).help(
+        {"Date of Author's Birth",
+         "The author's Year of Birth is optional but is useful as a form of identification. Leave this "
+         "space blank if the author's contribution was a 'work made for hire.'",
+         "1965"});
+    QLabel *birthLabel = label("Label3", "Year of Birth", birth_).at(2760, 1350, 1700, 255).bold();
+    death_ = numberBox("dead_date_year", 4).at(6840, 1320, 615, 285).help(
+        {"Date of Author's Death",
+         "If the author is deceased, the statute requires that the Year of Death be included in the "
+         "application (unless the work is anonymous or pseudonymous).",
+         "1990"});
+    QLabel *deathLabel = label("Label4", "Year Died", death_).at(5520, 1350, 1200, 255).bold();
+
+    QLabel *hireLabel = label("Label5", "Work Made for Hire").at(2760, 1800, 1700, 255).bold();
+    hire_ = options("for_hire", {"Yes", "No"});
+    hire_->buttons()[0]->setGeometry(twips(4560, 1785, 800, 300));
+    hire_->buttons()[1]->setGeometry(twips(5400, 1785, 800, 300));
+    for (OptionButton *o : hire_->buttons())
+        setHelp(o, hireHelp);
+    employer_ = textBox("author_employer", 40).at(7560, 1785, 2100, 285).listText().help(employerHelp);
+    employerLabel_ = label("Label16", "Organization/ as Employer", employer_).at(6300, 1740, 1240, 420).bold();
+    connect(hire_, &OptionGroup::chosen, this, &frmAuthorInfo::hireChosen);
+    // A year stays in the box of a work made for hire only as long as it is not typed over.
+    static_cast<void>(birthLabel);
+    static_cast<void>(deathLabel);
+
+    QFrame *countries = frame("Frame1", 2640, 2280, 7095, 1080);
+    label("Label6", "Author's Nationality or Domicile", nullptr, countries).at(120, 90, 3600, 255).bold();
+    label("Label9", "Give name of country", nullptr, countries).at(3840, 90, 3000, 255).small();
+    nationality_ = textBox("author_nationality", 32, countries)
+                       .at(1320, 555, 2295, 285)
+                       .listText()
+                       .help({"Author's Nationality",
+                              "Provide the country name of which the author is a citizen.  If this field is "
+                              "completed, do not complete the field for domicile.",
+                              "Canada"});
+    label("Label10", "Citizen Of", nationality_, countries).at(120, 585, 1150, 255).bold();
+    label("Label11", "OR", nullptr, countries).at(3720, 585, 400, 255).bold();
+    domicile_ = textBox("author_domicile", 32, countries)
+                    .at(5400, 555, 1575, 285)
+                    .listText()
+                    .help({"Author's Domicile",
+                           "Provide the name of the country in which the author lives.  If this field is "
+                           "completed, do not complete the field for nationality.",
+                           "United States of America"});
+    label("Label12", "Domiciled In", domicile_, countries).at(4200, 585, 1150, 255).bold();
+
+    QFrame *identity = frame("Frame2", 2640, 3420, 7095, 960);
+    anonymous_ = new CheckBox(identity, "Anonymous Contribution");
+    name(anonymous_, "anonymous", "Anonymous Contribution");
+    anonymous_->setGeometry(twips(120, 120, 3000, 300));
+    pseudo_ = new CheckBox(identity, "Pseudonymous Contribution");
+    name(pseudo_, "pseudo", "Pseudonymous Contribution");
+    pseudo_->setGeometry(twips(120, 600, 3000, 300));
+    pseudonym_ = textBox("pseudo_name", 25, identity).at(4680, 600, 2295, 285).listText().help(pseudonymHelp);
+    pseudonymLabel_ = label("Label17", "Pseudonym Name", pseudonym_, identity).at(3240, 630, 1400, 255).bold();
+    connect(anonymous_, &CheckBox::changedByUser, this, [this] {
+        populate_instruct_examples(anonymousHelp.instruction, anonymousHelp.heading, anonymousHelp.example);
+        if (pseudo_->isChecked() && !anonymous_->isChecked())
+            showPseudonym(true);
+        else if (anonymous_->isChecked())
+            showPseudonym(false);
+    });
+    connect(pseudo_, &CheckBox::changedByUser, this, [this](bool ticked) {
+        populate_instruct_examples(pseudonymHelp.instruction, pseudonymHelp.heading, pseudonymHelp.example);
+        showPseudonym(ticked);
+    });
+
+    bool se = work.work_type == SE, va = work.work_type == VA;
+    nature_ = textBox("author_nature", 150).at(2760, se ? 4920 : 5040, 6615, 285).listText().help(
+        {"Nature Of Authorship", "Give a description of the general character or the type of category of the work being registered.",
+         "Entire text; 'Coauthor of entire text'; 'Chapters 11-14'; 'Editorial revisions'; 'Compilation and English "
+         "translation' 'New text.'"});
+    natureLabel_ = label("Label15",
+                         "Briefly describe nature of material created by this author in which copyright is claimed",
+                         nature_)
+                       .at(2760, se ? 4460 : 4580, 6615, 420)
+                       .bold();
+    collective_ = new CheckBox(body(), "Collective Work");
+    name(collective_, "se_collective_work", "Collective Work");
+    collective_->setGeometry(twips(2760, 5280, 2400, 300));
+    vaLabel_ = label("Label18", "Nature of Authorship.  Check appropriate box(es)").at(2760, 4620, 6615, 255).bold();
+    for (int i = 0; i < 9; ++i) {
+        auto *box = new CheckBox(body(), vaNatures[i].caption);
+        name(box, vaNatures[i].name, vaNatures[i].caption);
+        box->setGeometry(twips(2760 + 2280 * (i % 3), 4890 + 300 * (i / 3), 2250, 300));
+        vaNature_.emplace_back(box, vaNatures[i].flag);
+    }
+    showAndEnable({collective_}, se);
+    showAndEnable({nature_, natureLabel_}, !va);
+    showAndEnable({vaLabel_}, va);
+    for (auto &[box, flag] : vaNature_)
+        showAndEnable({box}, va);
+    if (groupAttached())
+        showAndEnable({hireLabel, hire_->buttons()[0], hire_->buttons()[1]}, false);
+
+    onLoad([this] {
+        name_->setValue(work.author_name);
+        birth_->setValue(work.birth_date_year);
+        death_->setValue(work.dead_date_year);
+        hire_->select(work.for_hire ? 0 : 1);
+        if (work.for_hire)
+            employer_->setValue(work.author_employer);
+        anonymous_->setChecked(work.anonymous);
+        pseudo_->setChecked(work.pseudo);
+        showPseudonym(work.pseudo);
+        if (work.pseudo)
+            pseudonym_->setValue(work.pseudo_name);
+        // Once one country is given, the other box shows empty rather than the placeholder.
+        bool nation = countryGiven(work.author_nationality), home = countryGiven(work.author_domicile);
+        if (!nation && !home) {
+            nationality_->setText(kCountry);
+            domicile_->setText(kCountry);
+        } else if (nation) {
+            nationality_->setValue(work.author_nationality);
+            domicile_->setValue(work.author_domicile == "Country" ? "" : work.author_domicile);
+        } else {
+            domicile_->setValue(work.author_domicile);
+            nationality_->setValue(work.author_nationality == "Country" ? "" : work.author_nationality);
+        }
+        collective_->setChecked(work.se_collective_work);
+        for (auto &[box, flag] : vaNature_)
+            box->setChecked(work.*flag);
+        nature_->setValue(work.author_nature);
+    });
+    onStore([this] {
+        work.author_name = name_->value();
+        work.birth_date_year = birth_->value();
+        work.dead_date_year = death_->value();
+        // Pseudonymous wins over anonymous.
+        work.pseudo = pseudo_->isChecked();
+        work.anonymous = !work.pseudo && anonymous_->isChecked();
+        work.pseudo_name = work.pseudo ? pseudonym_->value() : std::string();
+        work.for_hire = hire_->selected() == 0;
+        work.author_employer = work.for_hire ? employer_->value() : std::string();
+        work.author_domicile = domicile_->value();
+        work.author_nationality = nationality_->value();
+        if (work.work_type == VA) {
+            for (auto &[box, flag] : vaNature_)
+                work.*flag = box->isChecked();
+        } else {
+            if (work.work_type == SE)
+                work.se_collective_work = collective_->isChecked();
+            work.author_nature = nature_->value();
+        }
+    });
+    storesRecord();
+
+    auto yearCheck = [this](TextBox *box, const QString &what) {
+        checkNotAfterThisYear(box, what + " must not be greater than the current year of ", true);
+        check([box] { return isBlank(box) || numberIn(box) >= 1870; }, box,
+              QString("%1 must not be less than the year 1870.").arg(what));
+    };
+    yearCheck(birth_, "Birth Date Year");
+    yearCheck(death_, "Year Deceased");
+    check([this] { return pseudo_->isChecked() || !isBlank(name_); }, name_, "Please enter the Author's Name.");
+    check([this] {
+        QString n = nationality_->text(), d = domicile_->text();
+        bool nBlank = n.trimmed().isEmpty(), dBlank = d.trimmed().isEmpty();
+        QString failure;
+        if (!nBlank && !dBlank && n == kCountry && d == kCountry)
+            failure = "Please enter either Author's Nationality or Author's Domicile.";
+        else if (!nBlank && !dBlank && n != kCountry && d != kCountry)
+            failure = "You may only enter either Author's Nationality OR Author's Domicile.";
+        else if (nBlank && dBlank)
+            failure = "Please choose Author's Nationality OR Domicile.";
+        else if ((nBlank && d == kCountry) || (dBlank && n == kCountry))
+            failure = "Please enter either Author's Nationality or Author's Domicile.";
+        return CheckFailure{failure, nationality_};
+    });
+    check([this] { return !(anonymous_->isChecked() && pseudo_->isChecked()); }, anonymous_,
+          "You may not have both Anonymous and Pseudonymous checked.\r\nPlease uncheck one option.");
+    check([this] { return !pseudo_->isChecked() || !isBlank(pseudonym_); }, pseudonym_,
+          "You must enter a Pseudonym if Pseudonymous Contribution is checked.");
+    check([this] { return hire_->selected() != 0 || !isBlank(name_); }, name_,
+          "You must enter an Author Name if this is a 'Work Made for Hire'.");
+    check([this] { return hire_->selected() != 0 || !isBlank(employer_); }, employer_,
+          "You must enter an Employer/Organization Name if this is a 'Work Made for Hire'.");
+
+    // Box 5 of the strip leads back to the count page, storing nothing.
+    whenStripBoxClicked(5, [this] { goTo(Page::frmAuthorNum); });
+}
+
+bool frmAuthorInfo::groupAttached() const
+{
+    return (work.work_type == TX || work.work_type == PA || work.work_type == VA) && work.grcp_attached;
+}
+
+void frmAuthorInfo::hireChosen(int index)
+{
+    bool yes = index == 0;
+    showAndEnable({employer_, employerLabel_}, yes);
+    for (QWidget *w : {static_cast<QWidget *>(birth_), static_cast<QWidget *>(death_),
+                       body()->findChild<QWidget *>("Label3"), body()->findChild<QWidget *>("Label4")})
+        w->setEnabled(!yes);
+    if (yes) {
+        birth_->clear();
+        death_->clear();
+    } else {
+        employer_->clear();
+    }
+}
+
+void frmAuthorInfo::showPseudonym(bool shown)
+{
+    showAndEnable({pseudonym_, pseudonymLabel_}, shown);
+    if (!shown)
+        pseudonym_->clear();
+}
+
+void frmAuthorInfo::copyProfile(const Profile &p)
+{
+    name_->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
+    birth_->takeText(QString::fromStdString(p.prof_birth_year));
+    death_->takeText(QString::fromStdString(p.prof_dead_year));
+    nationality_->takeText(QString::fromStdString(p.prof_country));
+    employer_->takeText(QString::fromStdString(p.prof_org));
+}
+
+Strip frmAuthorInfo::strip() const
+{
+    if (groupAttached())
+        return {.space = "2", .current = 3, .hidden = {12}};
+    if (work.work_type == CON)
+        return {.space = "B", .current = 4, .boxes = 6};
+    return {.space = "2", .current = 5};
+}
+
+Page frmAuthorInfo::beforeList() { return groupAttached() ? Page::frmTx4 : Page::frmAuthorNum; }
+
+Page frmAuthorInfo::backTarget()
+{
+    if (current() <= 1) {
+        // Leaving the list by Back keeps the came-back flag: the page returns to author 1.
+        work.author_back = true;
+        return beforeList();
+    }
+    return ListStepPage::backTarget();
+}
+
+} // namespace tavro
