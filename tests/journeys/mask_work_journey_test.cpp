@@ -2,6 +2,8 @@
 // contribution spaces, the two continuation side trips, the continuation sheet on
 // its own, and every check with its message.
 
+#include <fstream>
+
 #include "core/forms.h"
 #include "core/lists.h"
 #include "support/journey.h"
@@ -177,7 +179,23 @@ TEST_F(MaskWork, FormMwWithTwoOwnersAndBothContinuations)
     open(Page::frmPrint);
     ASSERT_EQ(page(), Page::frmPrint);
     EXPECT_EQ(work.cur_mw_owner_num, 2);
-    EXPECT_GE(visibleSheets(), 2);
+    ASSERT_GE(visibleSheets(), 2);
+    auto fdfOf = [this](const char *sheet) {
+        click(sheet);
+        if (desktop.filled.empty())
+            return std::string();
+        std::ifstream in(desktop.filled.back(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string mw = fdfOf("Image1");
+    EXPECT_NE(mw.find("Kestrel K7"), std::string::npos);
+    EXPECT_NE(mw.find("Kestrel Microsystems, Inc."), std::string::npos);
+    // The continued texts are printed on the continuation sheets that follow.
+    std::string continued;
+    for (int n = 2, sheets = visibleSheets(); n <= sheets; ++n)
+        continued += fdfOf(QString("Image%1").arg(n).toUtf8().constData());
+    EXPECT_NE(continued.find("Seven of nine acetate layers"), std::string::npos) << continued;
+    EXPECT_NE(continued.find("Faster cache"), std::string::npos);
 }
 
 TEST_F(MaskWork, FormMwConAloneAndBackToWhereItWasEntered)
