@@ -16,6 +16,9 @@
 #include "forms/groups/va_group_title_page.h"
 #include "forms/serials/serial_group_pages.h"
 #include "forms/addendum/addendum_pages.h"
+#include "forms/maskworks/form_mw_pages.h"
+#include "forms/maskworks/form_mwcon_pages.h"
+#include "forms/maskworks/owner_pages.h"
 #include "forms/renewal/renewal_pages.h"
 #include "forms/corrections/ca_amplification_page.h"
 #include "forms/corrections/ca_certification_page.h"
@@ -134,6 +137,16 @@ Window *makeWindow(Wizard &wizard, Page page)
     case Page::frmTitleGdn: return new frmTitleGdn(wizard);
     case Page::frmGdnAuthorInfo: return new frmGdnAuthorInfo(wizard);
     case Page::frmGdn2: return new frmGdn2(wizard);
+    // Mask works: Form MW and Form MW/CON.
+    case Page::frmTitleMw: return new frmTitleMw(wizard);
+    case Page::frmMwOwnerNum: return new frmMwOwnerNum(wizard);
+    case Page::frmMwOwnerInfo: return new frmMwOwnerInfo(wizard);
+    case Page::frmMwOwnerInfo2: return new frmMwOwnerInfo2(wizard);
+    case Page::frmMwOwner1: return new frmMwOwner1(wizard);
+    case Page::frmMwOwner2: return new frmMwOwner2(wizard);
+    case Page::frmMwCon1: return new frmMwCon1(wizard);
+    case Page::frmMwCon2: return new frmMwCon2(wizard);
+    case Page::frmMwCon3: return new frmMwCon3(wizard);
     // Form RE, Form RE/CON and the Addendum to Form RE.
     case Page::frmReClaimantInfo1: return new frmReClaimantInfo1(wizard);
     case Page::frmReClaimantInfo2: return new frmReClaimantInfo2(wizard);

@@ -47,12 +47,14 @@ Page ListStepPage::backTarget()
 Page ListStepPage::nextTarget() { return current() < count() ? page() : afterList(); }
 
 TextBox *CountedPage::countBox(const char *name, std::int16_t &field, const QString &noun,
-                               bool WorkRecord::*reminder)
+                               bool WorkRecord::*reminder, bool storedOnBack)
 {
     Counted &c = counts_.emplace_back(Counted{&field, reminder});
     onLoad([&c] { c.shown = c.atLoad = *c.field; });
     TextBox *box = numberBox(name, c.shown, 4, nullptr, [] { return QString("1"); });
-    onStore([&c, box] {
+    onStore([this, &c, box, storedOnBack] {
+        if (!storedOnBack && leaving() == Leaving::Back)
+            return;
         if (!box->text().trimmed().isEmpty())
             *c.field = c.shown;
     });

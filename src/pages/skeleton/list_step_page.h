@@ -48,8 +48,10 @@ public:
     using WizardPage::WizardPage;
 
 protected:
-    // `noun` names one record in the messages ("Photograph", "Issue").
-    TextBox *countBox(const char *name, std::int16_t &field, const QString &noun, bool WorkRecord::*reminder);
+    // `noun` names one record in the messages ("Photograph", "Issue"). A page whose
+    // Back leaves without storing the count passes `storedOnBack` false.
+    TextBox *countBox(const char *name, std::int16_t &field, const QString &noun, bool WorkRecord::*reminder,
+                      bool storedOnBack = true);
     // Starts the list's loop afresh, as Next into its first record does.
     void startList(const ListCursor &cursor);
     void recordForPrint() override;

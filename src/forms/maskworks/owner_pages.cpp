@@ -1,0 +1,277 @@
+#include "owner_pages.h"
+
+#include "core/forms.h"
+#include "core/profile.h"
+
+namespace tavro {
+
+using maskwork::kCountry;
+
+namespace {
+
+const Help countHelp{
+    "Number of Owners",
+    "List the number of owners for this registration. Individual fields will be provided for the "
+    "total number of owners listed.",
+    "5"};
+
+const Help organizationHelp{
+    "Owner Organization",
+    "The owner of a mask work is:\r\n\r\n"
+    "1. the person who created the mask work;\r\n"
+    "2. the legal representative of that person, if that person is dead or legally incapacitated;\r\n"
+    "3. the employer for whom the person created the mask work within the scope of his or her "
+    "employment; or\r\n"
+    "4. the party to whom all the rights of the person or employer have been transferred.",
+    "Joan Fairweather\r\nPeter Holm\r\nKestrel Microsystems, Inc.\r\nBlue Ridge Silicon Corp."};
+const Help nameHelp{"Owner Name",
+                    "Give the name of the current owner of the mask work: a person or an organization.",
+                    "Kestrel Microsystems, Inc."};
+const Help streetHelp{"Street Address", "List the street address of the owner.", "1400 Harbor Road"};
+const Help street2Help{"Address Line 2", "Give further address information as appropriate.",
+                       "Building 7, Mail Stop 12"};
+const Help aptHelp{"Apt/Ste", "Enter apartment or suite information if applicable.", "4B"};
+const Help cityHelp{"City", "Give the city of the owner's address.", "San Jose\r\nAustin\r\nPortland"};
+const Help stateHelp{"State", "Give the state of the owner's address.", "California\r\nTexas\r\nOregon"};
+const Help zipHelp{"Postal Code", "Give the 5 digit zip code of the owner's address.", "95134\r\n78701\r\n97201"};
+
+const Help citizenHelp{"Citizen Of", "Give the name of the country of which the owner is a citizen.",
+                       "United States\r\nJapan\r\nGermany\r\nCanada"};
+const Help domicileHelp{"Domiciled In", "Give the name of the country in which the owner resides.",
+                        "United States\r\nFrance"};
+const QString notTheCreator =
+    "If this owner is not the creator of the mask work, state how the ownership rights were "
+    "obtained by choosing one of the descriptions under 'Derivation of Ownership' below.";
+const Help derivationHelp[] = {
+    {"Owner is Employer",
+     "A mask work prepared by an employee within the scope of his or her employment is a work made "
+     "for hire: the employer, not the employee, holds the rights in it.",
+     "A chip designer on the staff of an electronics firm lays out a new memory controller; the "
+     "firm is the owner."},
+    {"Owner has acquired",
+     "The owner has acquired the rights directly or indirectly from the creator, the employer or "
+     "the legal representative.",
+     "By contract\r\nBy will\r\nBy a written assignment of all rights"},
+    {"Owner is an agent",
+     "The owner acts for a rights holder who has died, who is legally incapable, or who has asked "
+     "to be represented.",
+     "The lawyer of an estate\r\nA trustee\r\nThe executor of a will"},
+};
+
+const maskwork::CountryMessages ownerCountries{
+    "You may only enter either Owner's Nationality OR Owner's Domicile.",
+    "Please enter either Owner's Nationality OR Owner's Domicile.",
+    "Please choose Owner's Nationality OR Domicile."};
+
+WizardPage::Options ownerOptions(std::function<void(const Profile &)> copy)
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = std::move(copy);
+    return o;
+}
+
+} // namespace
+
+// ---- The count ----
+
+frmMwOwnerNum::frmMwOwnerNum(Wizard &wizard) : CountedPage(wizard, Page::frmMwOwnerNum, Options())
+{
+    TextBox *count =
+        countBox("txtNumOwners", work.num_mw_owners, "Owner", &WorkRecord::remind_mw_owners, false);
+    setHelp(count, countHelp);
+    lines({{"Please Enter Number of Owners", {count}}}, twips(2640, 1200, 7095, 800));
+}
+
+Page frmMwOwnerNum::backTarget() { return work.work_type == MWCON ? Page::frmMwCon3 : Page::frmTitleMw; }
+
+Page frmMwOwnerNum::nextTarget()
+{
+    startList(maskwork::ownerCursor());
+    return Page::frmMwOwnerInfo;
+}
+
+void frmMwOwnerNum::recordForPrint()
+{
+    CountedPage::recordForPrint();
+    startList(maskwork::ownerCursor());
+}
+
+// ---- Stepping ----
+
+OwnerPage::OwnerPage(Wizard &wizard, Page page, Options options, bool advances)
+    : WizardPage(wizard, page, std::move(options))
+{
+    // Before any box loads: step to the owner this visit shows.
+    onLoad([this, advances] { maskwork::ownerCursor().enter(work, advances); });
+    label("Label9", "Owner:").at(2880, 600, 1000, 255).bold(9.75);
+    QLabel *number = label("lblownernum", QString()).bold(9.75);
+    number->setGeometry(twips(3960, 600, 1200, 255));
+    onLoad([this, number] { number->setText(QString::number(owner())); });
+}
+
+void OwnerPage::storesOwner()
+{
+    onStore([this] { maskwork::ownerCursor().store(work); });
+}
+
+// ---- Name and address ----
+
+frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
+    : OwnerPage(wizard, Page::frmMwOwnerInfo, ownerOptions([this](const Profile &p) {
+                    auto put = [this](const char *box, const std::string &value) {
+                        field<TextBox>(box)->takeText(QString::fromStdString(value));
+                    };
+                    put("mw_owner_name", p.prof_fname + " " + p.prof_lname);
+                    put("mw_owner_addr_street1", p.prof_street1);
+                    put("mw_owner_addr_street2", p.prof_street2);
+                    put("mw_owner_addr_apt", p.prof_apt);
+                    put("mw_owner_addr_city", p.prof_city);
+                    put("mw_owner_addr_state", p.prof_state);
+                    put("mw_owner_addr_zip", p.prof_zip);
+                    put("mw_ownerorg", p.prof_org);
+                }),
+                true)
+{
+    auto org = textBox("mw_ownerorg", work.mw_ownerorg, 40).listText().help(organizationHelp);
+    auto name = textBox("mw_owner_name", work.mw_owner_name, 25).listText().help(nameHelp);
+    auto street1 = textBox("mw_owner_addr_street1", work.mw_owner_addr_street1, 40).listText().help(streetHelp);
+    auto street2 = textBox("mw_owner_addr_street2", work.mw_owner_addr_street2, 40).listText().help(street2Help);
+    // The apartment's texts follow its text, not its focus.
+    auto apt = textBox("mw_owner_addr_apt", work.mw_owner_addr_apt, 5).listText();
+    connect(apt.get(), &QLineEdit::textChanged, this,
+            [this] { populate_instruct_examples(aptHelp.instruction, aptHelp.heading, aptHelp.example); });
+    auto city = textBox("mw_owner_addr_city", work.mw_owner_addr_city, 25).listText().help(cityHelp);
+    auto state = textBox("mw_owner_addr_state", work.mw_owner_addr_state, 28).listText().help(stateHelp);
+    auto zip = textBox("mw_owner_addr_zip", work.mw_owner_addr_zip, 10).listText().help(zipHelp);
+    storesOwner();
+
+    lines({{"Owner Organization", {org}},
+           {"Owner Name", {name}},
+           {"Street Address", {street1}},
+           {"Address Line 2", {street2}},
+           {"Apt/Suite", {apt}},
+           {"City", {city}},
+           {"State/Province", {state}},
+           {"Postal Code", {zip}}},
+          twips(2640, 1080, 7095, 4500));
+
+    const std::vector<TextBox *> boxes = {org, name, street1, street2, apt, city, state, zip};
+    check([boxes] { return std::any_of(boxes.begin(), boxes.end(), [](TextBox *b) { return !isBlank(b); }); },
+          nullptr, "You must enter Owner Information.");
+}
+
+Page frmMwOwnerInfo::backTarget()
+{
+    work.mw_owner_back = true;
+    if (owner() <= 1)
+        return Page::frmMwOwnerNum;
+    --work.cur_mw_owner_num;
+    return Page::frmMwOwnerInfo2;
+}
+
+// ---- Citizenship and derivation ----
+
+frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
+    : OwnerPage(wizard, Page::frmMwOwnerInfo2, ownerOptions([this](const Profile &p) {
+                    citizen_->takeText(QString::fromStdString(p.prof_country));
+                }),
+                false)
+{
+    citizen_ = textBox("mw_owner_nationality", 32).listText().help(citizenHelp);
+    domicile_ = textBox("mw_owner_domicile", 32).listText().help(domicileHelp);
+    creator_ = options("mw_creator", {"Yes", "No"});
+    derivation_ = options(
+        "mw_derivation",
+        {"The owner is the employer of a person who created such mask work within the scope of his/her "
+         "employment.",
+         "The owner has acquired the rights by transfer from the creator, employer or representative.",
+         "The owner is the legal representative of the deceased or legally incapacitated creator."});
+
+    lines({{"Is this Owner the Creator?", {creator_->buttons()[0], creator_->buttons()[1]}}},
+          twips(2640, 1020, 7095, 400));
+    QFrame *countries = group("Frame1", {{"Citizen Of", {citizen_}, "OR"}, {"Domiciled In", {domicile_}}});
+    countries->setGeometry(twips(2640, 1500, 7095, 1740));
+    label("Label10", "Owner's Nationality or Domicile  (Give name of country)", nullptr, countries)
+        .at(120, 0, 6000, 255)
+        .small();
+    countries->layout()->setContentsMargins(10, 18, 10, 4);
+    derivationLabel_ = label("Label3", "Derivation of Ownership").at(2640, 3360, 4000, 255).bold();
+    for (int i = 0; i < 3; ++i)
+        derivation_->buttons()[i]->setGeometry(twips(2880, 3660 + 660 * i, 6855, 600));
+
+    connect(creator_, &OptionGroup::chosen, this, &frmMwOwnerInfo2::creatorChosen);
+    connect(derivation_, &OptionGroup::chosen, this, &frmMwOwnerInfo2::derivationChosen);
+
+    onLoad([this] {
+        maskwork::showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile);
+        creator_->select(work.mw_creator ? 0 : 1);
+        if (!work.mw_creator) {
+            if (work.mw_derivation >= 1 && work.mw_derivation <= 3)
+                derivation_->select(work.mw_derivation - 1);
+            else
+                derivation_->clear();
+        }
+    });
+    onStore([this] {
+        work.mw_owner_nationality = citizen_->value();
+        work.mw_owner_domicile = domicile_->value();
+        work.mw_creator = creator_->selected() == 0;
+        if (work.mw_creator)
+            work.mw_derivation = 0;
+        else if (derivation_->selected() >= 0)
+            work.mw_derivation = static_cast<std::int16_t>(derivation_->selected() + 1);
+        // With no derivation chosen the owner keeps the one it was loaded with.
+    });
+    storesOwner();
+
+    check([this] { return maskwork::checkCountries(citizen_, domicile_, ownerCountries); });
+    check([this] {
+        if (creator_->selected() != 1 || derivation_->selected() >= 0)
+            return CheckFailure{};
+        if (QString::fromStdString(work.mw_ownerorg).trimmed().isEmpty())
+            return CheckFailure{"You must select one of the Derivations of Ownership.", nullptr};
+        creatorChosen(1);
+        return CheckFailure{"Since you entered an Owner Organization on the previous screen, you must select one "
+                            "of the Derivations of Ownership.",
+                            nullptr};
+    });
+}
+
+void frmMwOwnerInfo2::creatorChosen(int index)
+{
+    bool creator = index == 0;
+    if (creator) {
+        derivation_->clear();
+        derivationLabel_->setEnabled(false);
+        for (OptionButton *b : derivation_->buttons())
+            b->setEnabled(false);
+        return;
+    }
+    derivationLabel_->setEnabled(true);
+    for (OptionButton *b : derivation_->buttons())
+        b->setEnabled(true);
+    populate_instruct_examples(notTheCreator, QString(), QString());
+}
+
+void frmMwOwnerInfo2::derivationChosen(int index)
+{
+    if (index >= 0 && index < 3)
+        populate_instruct_examples(derivationHelp[index].instruction, derivationHelp[index].heading,
+                                   derivationHelp[index].example);
+}
+
+Page frmMwOwnerInfo2::backTarget()
+{
+    work.mw_owner_back = true;
+    return Page::frmMwOwnerInfo;
+}
+
+Page frmMwOwnerInfo2::nextTarget()
+{
+    if (owner() < work.num_mw_owners)
+        return Page::frmMwOwnerInfo;
+    return work.work_type == MWCON ? Page::frmPrint : Page::frmMwOwner1;
+}
+
+} // namespace tavro
