@@ -150,18 +150,8 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
         work.va_author1_nature_photo = true;
     });
 
-    check([this] {
-        if (blank(birth_))
-            return CheckFailure{};
-        int year = numberIn(birth_);
-        if (year > currentYear())
-            return CheckFailure{
-                QString("Birth Date Year must not be greater than the current year of %1.").arg(currentYear()),
-                birth_};
-        if (year < 1870)
-            return CheckFailure{"Birth Date Year must not be less than the year 1870.", birth_};
-        return CheckFailure{};
-    });
+    checkNotAfterThisYear(birth_, "Birth Date Year must not be greater than the current year of ", true);
+    checkNotBeforeYear(birth_, 1870, "Birth Date Year must not be less than the year 1870.", true);
     check([this] {
         bool citizenBlank = blank(citizen_), domicileBlank = blank(domicile_);
         bool citizenPlaceholder = citizen_->text() == kCountry, domicilePlaceholder = domicile_->text() == kCountry;

@@ -84,15 +84,8 @@ GattAuthorPage::GattAuthorPage(Wizard &wizard)
     check([this] { return !isBlank(citizen_) && !isBlank(domicile_); }, citizen_,
           "You must enter both the Author's Nationality AND the Author's Domicile.");
     auto yearGiven = [this] { return !isBlank(year_); };
-    check([this] {
-        return CheckFailure{numberIn(year_) > currentYear()
-                                ? QString("Year Deceased must not be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            year_};
-    }).onlyWhen(yearGiven);
-    check([this] { return numberIn(year_) >= 1870; }, year_, "Year Deceased must not be less than the year 1870.")
-        .onlyWhen(yearGiven);
+    checkNotAfterThisYear(year_, "Year Deceased must not be greater than the current year of ").onlyWhen(yearGiven);
+    checkNotBeforeYear(year_, 1870, "Year Deceased must not be less than the year 1870.").onlyWhen(yearGiven);
 }
 
 Strip GattAuthorPage::strip() const

@@ -242,8 +242,7 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
 
     auto yearCheck = [this](TextBox *box, const QString &what) {
         checkNotAfterThisYear(box, what + " must not be greater than the current year of ", true);
-        check([box] { return isBlank(box) || numberIn(box) >= 1870; }, box,
-              QString("%1 must not be less than the year 1870.").arg(what));
+        checkNotBeforeYear(box, 1870, QString("%1 must not be less than the year 1870.").arg(what), true);
     };
     yearCheck(birth_, "Birth Date Year");
     yearCheck(death_, "Year Deceased");

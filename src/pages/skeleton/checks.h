@@ -38,4 +38,7 @@ struct CheckFailure {
 };
 CheckFailure checkDate(const DateBoxes &date, const DateMessages &messages, int currentYear);
 
+// The messages of a date of first publication, as the publication page gives them.
+extern const DateMessages kPublishedDate;
+
 } // namespace tavro

@@ -345,6 +345,12 @@ WizardPage::Check &WizardPage::checkNotAfterThisYear(QLineEdit *box, const QStri
     });
 }
 
+WizardPage::Check &WizardPage::checkNotBeforeYear(QLineEdit *box, int first, const QString &message, bool blankPasses)
+{
+    return check([box, first, blankPasses] { return (blankPasses && isBlank(box)) || numberIn(box) >= first; }, box,
+                 message);
+}
+
 void WizardPage::back()
 {
     leaving_ = Leaving::Back;

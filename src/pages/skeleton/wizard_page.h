@@ -217,6 +217,9 @@ protected:
     // A year that is not after the current one; the message is `prefix`, the current
     // year and a full stop. A blank box passes when `blankPasses`.
     Check &checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses = false);
+    // A year that is not before `first`, with the page's own message. A blank box
+    // passes when `blankPasses`.
+    Check &checkNotBeforeYear(QLineEdit *box, int first, const QString &message, bool blankPasses = false);
     bool runChecks();
 
     // Extra steps of loading and storing, for what a plain binding cannot say.
