@@ -8,7 +8,6 @@ namespace tavro {
 
 namespace {
 
-const QString kCountry = "Country";
 
 const Help nameHelp{
     "Author Name",
@@ -129,13 +128,13 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
         const std::string &nat = work.author_nationality1, &dom = work.author_domicile1;
         if (holdsCountry(nat)) {
             citizen_->setValue(nat);
-            domicile_->setText(dom == "Country" ? kCountry : QString());
+            domicile_->setText(dom == "Country" ? kCountryPlaceholder : QString());
         } else if (holdsCountry(dom)) {
             domicile_->setValue(dom);
-            citizen_->setText(nat == "Country" ? kCountry : QString());
+            citizen_->setText(nat == "Country" ? kCountryPlaceholder : QString());
         } else if (nat.empty() && dom.empty()) {
-            citizen_->setText(kCountry);
-            domicile_->setText(kCountry);
+            citizen_->setText(kCountryPlaceholder);
+            domicile_->setText(kCountryPlaceholder);
         }
     });
 
@@ -152,20 +151,7 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
 
     checkNotAfterThisYear(birth_, "Birth Date Year must not be greater than the current year of ", true);
     checkNotBeforeYear(birth_, 1870, "Birth Date Year must not be less than the year 1870.", true);
-    check([this] {
-        bool citizenBlank = blank(citizen_), domicileBlank = blank(domicile_);
-        bool citizenPlaceholder = citizen_->text() == kCountry, domicilePlaceholder = domicile_->text() == kCountry;
-        QString message;
-        if (!citizenBlank && !domicileBlank && citizenPlaceholder && domicilePlaceholder)
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        else if (!citizenBlank && !domicileBlank && !citizenPlaceholder && !domicilePlaceholder)
-            message = "You may only enter either Author's Nationality OR Author's Domicile.";
-        else if (citizenBlank && domicileBlank)
-            message = "Please choose Author's Nationality OR Domicile.";
-        else if ((citizenBlank && domicilePlaceholder) || (domicileBlank && citizenPlaceholder))
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        return CheckFailure{message, citizen_};
-    });
+    check([this] { return checkCountries(citizen_, domicile_, kAuthorCountries); });
     check([this] { return !blank(name_); }, name_, "Please enter the Author's Name.");
     check([this] { return !(anonymous_box_->isChecked() && pseudo_box_->isChecked()); }, anonymous_box_,
           "You may not have both Anonymous and Pseudonymous checked.\r\nPlease uncheck one option.");

@@ -5,8 +5,6 @@
 
 namespace tavro {
 
-using maskwork::kCountry;
-
 namespace {
 
 const Help countHelp{
@@ -58,7 +56,7 @@ const Help derivationHelp[] = {
      "The lawyer of an estate\r\nA trustee\r\nThe executor of a will"},
 };
 
-const maskwork::CountryMessages ownerCountries{
+const CountryMessages ownerCountries{
     "You may only enter either Owner's Nationality OR Owner's Domicile.",
     "Please enter either Owner's Nationality OR Owner's Domicile.",
     "Please choose Owner's Nationality OR Domicile."};
@@ -204,7 +202,7 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
     connect(derivation_, &OptionGroup::chosen, this, &frmMwOwnerInfo2::derivationChosen);
 
     onLoad([this] {
-        maskwork::showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile);
+        showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile);
         creator_->select(work.mw_creator ? 0 : 1);
         if (!work.mw_creator) {
             if (work.mw_derivation >= 1 && work.mw_derivation <= 3)
@@ -225,7 +223,7 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
     });
     storesOwner();
 
-    check([this] { return maskwork::checkCountries(citizen_, domicile_, ownerCountries); });
+    check([this] { return checkCountries(citizen_, domicile_, ownerCountries); });
     check([this] {
         if (creator_->selected() != 1 || derivation_->selected() >= 0)
             return CheckFailure{};

@@ -7,7 +7,6 @@ namespace tavro {
 
 namespace {
 
-const QString kCountry = "Country";
 
 const Help titleHelp{
     "Title of Serial",
@@ -163,25 +162,12 @@ frmSeGroup1::frmSeGroup1(Wizard &wizard)
     onLoad([citizen, domicile, nation] {
         for (TextBox *box : {citizen, domicile, nation})
             if (box->text().isEmpty())
-                box->setText(kCountry);
+                box->setText(kCountryPlaceholder);
     });
 
     check([address] { return !address->value().empty() && !QString::fromStdString(address->value()).trimmed().isEmpty(); },
           address, "Please enter the Author's Name and Address.");
-    check([citizen, domicile] {
-        bool citizenBlank = blank(citizen), domicileBlank = blank(domicile);
-        bool citizenPlaceholder = citizen->text() == kCountry, domicilePlaceholder = domicile->text() == kCountry;
-        QString message;
-        if (!citizenBlank && !domicileBlank && citizenPlaceholder && domicilePlaceholder)
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        else if (!citizenBlank && !domicileBlank && !citizenPlaceholder && !domicilePlaceholder)
-            message = "You may only enter either Author's Nationality OR Author's Domicile.";
-        else if (citizenBlank && domicileBlank)
-            message = "Please choose Author's Nationality OR Domicile.";
-        else if ((citizenBlank && domicilePlaceholder) || (domicileBlank && citizenPlaceholder))
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        return CheckFailure{message, citizen};
-    });
+    check([citizen, domicile] { return checkCountries(citizen, domicile, kAuthorCountries); });
 }
 
 Page frmSeGroup1::backTarget()
