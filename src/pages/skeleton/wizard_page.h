@@ -64,6 +64,12 @@ public:
         control_->filter().accept.kind = Accept::Digits;
         return *this;
     }
+    // A date typed as one text: digits and "/".
+    Field dateText() const
+    {
+        control_->filter().accept.kind = Accept::Date;
+        return *this;
+    }
     Field bold(double points = 8.25) const;
     Field small() const;
     // A box whose text goes into a packed list refuses the list's two marks.
