@@ -63,18 +63,10 @@ const Help pseudonymousHelp{
 bool holdsCountry(const std::string &text) { return !text.empty() && text != "Country"; }
 bool blank(const QLineEdit *box) { return box->text().trimmed().isEmpty(); }
 
-WizardPage::Options pageOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 } // namespace
 
 frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGVaAuthorInfo, pageOptions([this](const Profile &p) { copyProfile(p); }))
+    : WizardPage(wizard, Page::frmGVaAuthorInfo, loadingProfiles([this](const Profile &p) { copyProfile(p); }))
 {
     // The check boxes tick (and react) from what was stored, Pseudonymous winning;
     // this runs before their own loads, which follow in declaration order.

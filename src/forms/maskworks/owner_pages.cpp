@@ -61,14 +61,6 @@ const CountryMessages ownerCountries{
     "Please enter either Owner's Nationality OR Owner's Domicile.",
     "Please choose Owner's Nationality OR Domicile."};
 
-WizardPage::Options ownerOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 } // namespace
 
 // ---- The count ----
@@ -116,7 +108,7 @@ void OwnerPage::storesOwner()
 // ---- Name and address ----
 
 frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo, ownerOptions([this](const Profile &p) {
+    : OwnerPage(wizard, Page::frmMwOwnerInfo, loadingProfiles([this](const Profile &p) {
                     auto put = [this](const char *box, const std::string &value) {
                         field<TextBox>(box)->takeText(QString::fromStdString(value));
                     };
@@ -171,7 +163,7 @@ Page frmMwOwnerInfo::backTarget()
 // ---- Citizenship and derivation ----
 
 frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo2, ownerOptions([this](const Profile &p) {
+    : OwnerPage(wizard, Page::frmMwOwnerInfo2, loadingProfiles([this](const Profile &p) {
                     citizen_->takeText(QString::fromStdString(p.prof_country));
                 }),
                 false)

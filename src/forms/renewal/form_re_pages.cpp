@@ -58,14 +58,6 @@ const Help certifyHelp{"Certify",
                        "renewal claimant; duly authorized agent of Harriet Calloway Estate"};
 const QString kAgentDefault = "Name of Renewal Claimant";
 
-WizardPage::Options loadingOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 } // namespace
 
 // ---- The work renewed ----
@@ -122,7 +114,7 @@ Page frmTitleRe::backTarget()
 // ---- The authors of the renewable matter ----
 
 frmReAuthors::frmReAuthors(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReAuthors, loadingOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmReAuthors, loadingProfiles([this](const Profile &p) {
                      QString name = QString::fromStdString(p.prof_fname + " " + p.prof_lname);
                      QString now = names_->toPlainText();
                      names_->takeText(now.isEmpty() ? name : now + "; " + name);
@@ -304,7 +296,7 @@ void frmReOrigReg::recordForPrint()
 // ---- The certification ----
 
 frmReCertification::frmReCertification(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReCertification, loadingOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmReCertification, loadingProfiles([this](const Profile &p) {
                      name_->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
                  }))
 {

@@ -88,14 +88,6 @@ void appendTo(TextArea *box, const Profile &p)
     box->setValue(text.empty() ? nameAndAddress(p) : text + "; " + nameAndAddress(p));
 }
 
-WizardPage::Options profileOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 bool blank(const QLineEdit *box) { return box->text().trimmed().isEmpty(); }
 
 } // namespace
@@ -143,7 +135,7 @@ frmSeGroupInfo::frmSeGroupInfo(Wizard &wizard)
 }
 
 frmSeGroup1::frmSeGroup1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmSeGroup1, profileOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmSeGroup1, loadingProfiles([this](const Profile &p) {
                      appendTo(field<TextArea>("seg_author_address"), p);
                      field<TextBox>("author_nationality1")->setValue(p.prof_country);
                  }))
@@ -208,7 +200,7 @@ frmTitleGdn::frmTitleGdn(Wizard &wizard) : WizardPage(wizard, Page::frmTitleGdn)
 }
 
 frmGdnAuthorInfo::frmGdnAuthorInfo(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGdnAuthorInfo, profileOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmGdnAuthorInfo, loadingProfiles([this](const Profile &p) {
                      appendTo(field<TextArea>("gdn_author_address"), p);
                  }))
 {

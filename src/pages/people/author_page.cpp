@@ -65,20 +65,12 @@ void showAndEnable(std::initializer_list<QWidget *> widgets, bool shown)
     }
 }
 
-WizardPage::Options pageOptions(frmAuthorInfo *page, std::function<void(const Profile &)> copy)
-{
-    static_cast<void>(page);
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
 
 } // namespace
 
 frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     : ListStepPage(wizard, Page::frmAuthorInfo,
-                   pageOptions(this, [this](const Profile &p) { copyProfile(p); }),
+                   loadingProfiles([this](const Profile &p) { copyProfile(p); }),
                    ListCursor{authorList(), &WorkRecord::cur_author_num, &WorkRecord::author_back,
                               &WorkRecord::num_authors})
 {

@@ -335,6 +335,14 @@ WizardPage::Check &WizardPage::check(std::function<CheckFailure()> firstFailure)
     return checks_.back();
 }
 
+WizardPage::Options WizardPage::loadingProfiles(std::function<void(const Profile &)> copy)
+{
+    Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = std::move(copy);
+    return o;
+}
+
 int WizardPage::currentYear() const { return program.desktop.now().year; }
 
 WizardPage::Check &WizardPage::checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses)

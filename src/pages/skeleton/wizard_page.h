@@ -104,6 +104,8 @@ public:
 
     WizardPage(Wizard &wizard, Page page, Options options);
     WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
+    // The options of a page whose Profiles > Load copies a profile in with `copy`.
+    static Options loadingProfiles(std::function<void(const Profile &)> copy);
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
                                     const QString &example, int layoutAs = -1);
