@@ -18,8 +18,8 @@ void openFirstWindow(Wizard &wizard, const std::string &commandLine)
         if (program.profiles.openProfile(commandLine))
             wizard.open(Page::frmNewProfile);
     } else if (program.openWorkFile(commandLine)) {
-        if (auto first = firstPage(program.work.work_type); first && !wizard.open(*first))
-            program.desktop.showMessage("This page is not available yet.");
+        if (auto first = firstPage(program.work.work_type))
+            wizard.open(*first);
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-// Makes the window of a name; null for a window that is not available yet.
+// Makes the window of a name; null for a name that is no window of its own.
 Window *makeWindow(Wizard &wizard, Page page);
 
 } // namespace tavro

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 
 constexpr double kPadding = 2;          // between a box's edge and its text
 constexpr double kAutoSizeLimit = 10;   // largest type an auto-sized box gets
-constexpr double kMultiLineAuto = 10;   // starting size of an auto-sized multi-line box
+constexpr double kMultiLineAuto = 10;
+constexpr double kReadableSize = 7;    // below this, a one-line answer wraps if its box allows   // starting size of an auto-sized multi-line box
 constexpr double kLeading = 1.15;       // line distance, in type sizes
 constexpr double kAscent = 0.9;         // top of accented capitals, in type sizes
 constexpr double kDescent = 0.21;
@@ -253,6 +254,13 @@ TextLayout layoutText(const std::string &bytes, double width, double height, dou
             size *= width / w;
         layout.size = size;
         layout.lines = {bytes};
+        // A long answer in a one-line box would print too small to read; where the
+        // box is tall enough for two lines, wrapped lines take larger type.
+        if (size < kReadableSize && height >= linesHeight(2, size)) {
+            TextLayout wrapped = layoutText(bytes, width, height, preferredSize, true);
+            if (wrapped.size > size)
+                return wrapped;
+        }
         return layout;
     }
     double size = preferredSize > 0 ? preferredSize : kMultiLineAuto;

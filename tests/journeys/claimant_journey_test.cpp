@@ -18,18 +18,6 @@ struct Claimants : test::Journey {
         open(at);
         ASSERT_EQ(page(), at);
     }
-    // A target another part of the program provides: the page shows it when it is
-    // there, and otherwise stays with the notice.
-    void expectArrivedAt(Page target, Page from)
-    {
-        if (Window *probe = makeWindow(wizard, target)) {
-            delete probe;
-            EXPECT_EQ(page(), target);
-        } else {
-            EXPECT_EQ(page(), from);
-            EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.");
-        }
-    }
     void fill(const QString &who)
     {
         type("claimantorg", who + " Press").type("claimant_name", who);

@@ -22,18 +22,6 @@ struct Closing : test::Journey {
         open(at);
         ASSERT_EQ(page(), at);
     }
-    // A target another part of the program provides: the page shows it when it is
-    // there, and otherwise stays with the notice.
-    void expectArrivedAt(Page target, Page from, const std::string &why = {})
-    {
-        if (Window *probe = makeWindow(wizard, target)) {
-            delete probe;
-            EXPECT_EQ(page(), target) << why;
-        } else {
-            EXPECT_EQ(page(), from) << why;
-            EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << why;
-        }
-    }
     // Back into a list page that another part of the program provides: the page,
     // when it is there, takes the came-back flag and stays on `record` instead of
     // moving on; otherwise the flag waits for it.

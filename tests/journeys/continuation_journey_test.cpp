@@ -53,18 +53,6 @@ struct Continuation : test::Journey {
         ADD_FAILURE() << "no profile " << profileName.toStdString() << " to load";
     }
     QString heading() const { return control<QLabel>("lblEx")->text(); }
-    // A target another part of the program provides: the page shows it when it is
-    // there, and otherwise stays with the notice.
-    void expectArrivedAt(Page target, Page from, const std::string &why = {})
-    {
-        if (Window *probe = makeWindow(wizard, target)) {
-            delete probe;
-            EXPECT_EQ(page(), target) << why;
-        } else {
-            EXPECT_EQ(page(), from) << why;
-            EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << why;
-        }
-    }
 };
 
 TEST_F(Continuation, FormConRunsFromItsStartPageThroughItsOwnPages)

@@ -21,18 +21,6 @@ struct FormCa : test::Journey {
         else
             control<QPlainTextEdit>(box)->setPlainText(value);
     }
-    // A target another part of the program provides: the page shows it when it is
-    // there, and otherwise stays with the notice.
-    void expectArrivedAt(Page target, Page from, const std::string &why = {})
-    {
-        if (Window *probe = makeWindow(wizard, target)) {
-            delete probe;
-            EXPECT_EQ(page(), target) << why;
-        } else {
-            EXPECT_EQ(page(), from) << why;
-            EXPECT_EQ(desktop.lastMessage(), "This page is not available yet.") << why;
-        }
-    }
 };
 
 TEST_F(FormCa, TheBasicRegistrationChecksYearThenNumberInOrder)

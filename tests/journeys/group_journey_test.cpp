@@ -9,7 +9,6 @@
 namespace tavro {
 namespace {
 
-const char *const kNotAvailable = "This page is not available yet.";
 
 struct Groups : test::Journey {
     void set(const char *box, const QString &text)

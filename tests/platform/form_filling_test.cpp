@@ -124,12 +124,16 @@ TEST(FormFilling, LayoutPrintsTheLongestAnswerWhole)
         {"short line keeps the form's size", "Orbit Labs", 200, 14, 8, false, 8},
         {"long line shrinks", kLongLine, 200, 14, 0, false, 0},
         {"long block wraps and shrinks", kLongBlock, 540, 60, 0, true, 0},
+        {"long line in a tall one-line box wraps", kLongLine, 200, 40, 0, false, 0},
         {"line breaks in a one-line box", "one\ntwo\nthree", 200, 11, 0, false, 0},
         {"a word wider than the box", word60 + " end", 50, 60, 0, true, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         platform::TextLayout layout = platform::layoutText(c.text, c.width, c.height, c.preferred, c.multi);
+        if (!c.multi && c.height >= 40) { // room for several lines: readable type, not one tiny line
+            EXPECT_GE(layout.size, 7) << layout.lines.size() << " lines";
+        }
         if (c.expectSize)
             EXPECT_DOUBLE_EQ(layout.size, c.expectSize);
         else

@@ -73,6 +73,11 @@ public:
         return pages;
     }
     Page page() const { return shown() ? shown()->page() : Page::frmSplash; }
+    // The page a move from `from` arrived at.
+    void expectArrivedAt(Page target, Page from, const std::string &why = {}) const
+    {
+        EXPECT_EQ(page(), target) << why << " (moving on from " << pageName(from) << ")";
+    }
 
     template <class T> T *control(const QString &name, Window *in = nullptr) const
     {

@@ -193,8 +193,7 @@ Wizard::OpenResult Wizard::openRegistration(Window *caller)
     if (Window *home = find(Page::frmTavroluneOpen))
         home->leave();
     if (auto first = firstPage(program.work.work_type))
-        if (!open(*first))
-            program.desktop.showMessage("This page is not available yet.");
+        open(*first);
     return OpenResult::Opened;
 }
 

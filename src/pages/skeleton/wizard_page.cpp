@@ -17,7 +17,6 @@ namespace tavro {
 
 namespace {
 
-const QString kNotAvailable = "This page is not available yet.";
 
 // The Examples box makes room for a long heading: by the heading's length, the
 // example's top and height and the heading's height.
@@ -285,10 +284,8 @@ bool WizardPage::goTo(Page target)
         opened();
         return true;
     }
-    if (!wizard.open(target)) {
-        program.desktop.showMessage(kNotAvailable.toStdString());
-        return false;
-    }
+    if (!wizard.open(target))
+        return false; // (every page a page can name has a window; the page stays)
     leave();
     return true;
 }

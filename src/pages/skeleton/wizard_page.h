@@ -148,8 +148,8 @@ protected:
 
     // A control of this page by name.
     template <class T> T *field(const char *name) const { return body()->findChild<T *>(name); }
-    // Opens a page and closes this one; stays, with a message, when that page is
-    // not available. A page that names itself fills itself again and stays.
+    // Opens a page and closes this one. A page that names itself fills itself
+    // again and stays.
     bool goTo(Page target);
     // Stores every field into the work record.
     void store();
