@@ -392,6 +392,8 @@ TEST_F(Renewal, CertificationChecksInOrder)
     type("app_date", "3-");
     EXPECT_EQ(text("app_date"), "3");
     EXPECT_EQ(desktop.lastMessage(), "You may only enter a / or numbers 0 - 9.");
+    QTest::keyClick(control<QWidget>("app_date"), Qt::Key_Backspace); // Backspace still works
+    EXPECT_EQ(text("app_date"), "");
     set("app_date", " ");
     click("cmdNext");
     EXPECT_EQ(desktop.lastMessage(), "You must enter a date to proceed.");

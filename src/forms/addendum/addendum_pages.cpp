@@ -7,14 +7,6 @@ namespace tavro {
 
 namespace {
 
-WizardPage::Options loading(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 const DateMessages publishedDate{"You must enter the Published Date Month.",
                                  "Published Date Month must be between months 1 and 12.",
                                  "You must enter the Published Date Day.",
@@ -116,7 +108,7 @@ Page frmReA1::backTarget()
 // ---- The authors ----
 
 frmReAAuthors::frmReAAuthors(Wizard &wizard)
-    : AddendumPage(wizard, Page::frmReAAuthors, "2", 2, loading([this](const Profile &p) {
+    : AddendumPage(wizard, Page::frmReAAuthors, "2", 2, loadingProfiles([this](const Profile &p) {
                        auto append = [](TextArea *box, const std::string &added) {
                            QString now = box->toPlainText();
                            QString text = QString::fromStdString(added);
@@ -258,7 +250,7 @@ void frmReA3::chosen(int index)
 // ---- The contact ----
 
 frmReACertification::frmReACertification(Wizard &wizard)
-    : AddendumPage(wizard, Page::frmReACertification, "8", 5, loading([this](const Profile &p) {
+    : AddendumPage(wizard, Page::frmReACertification, "8", 5, loadingProfiles([this](const Profile &p) {
                        field<TextBox>("rea_daytime_phone")
                            ->takeText(QString::fromStdString(p.prof_area_code + " - " + p.prof_phone_number));
                        field<TextBox>("rea_fax")->takeText(QString::fromStdString(p.prof_fax_area_code + " - " + p.prof_fax));

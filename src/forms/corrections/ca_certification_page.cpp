@@ -1,7 +1,5 @@
 #include "ca_certification_page.h"
 
-#include <QKeyEvent>
-
 #include "core/desktop.h"
 #include "core/forms.h"
 #include "core/profile.h"
@@ -32,32 +30,6 @@ const Help nameHelp{"Name",
                     "application when printed.",
                     "Mark Twain, Emily Dickinson, Walt Whitman, Louisa May Alcott"};
 const Help dateHelp{"Date", "Date application is signed.", "12/22/2002"};
-
-// The date box takes typed digits and "/" alone; Backspace and the keys that type
-// nothing work as usual.
-class DateKeys : public QObject {
-public:
-    DateKeys(QObject *parent, Desktop &desktop) : QObject(parent), desktop_(desktop) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            QString typed = static_cast<QKeyEvent *>(event)->text();
-            if (!typed.isEmpty() && typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7F) {
-                QChar c = typed.at(0);
-                if (c != '/' && (c < '0' || c > '9')) {
-                    desktop_.showMessage("You may only enter a / or numbers 0 - 9.");
-                    return true;
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Desktop &desktop_;
-};
 
 WizardPage::Options pageOptions(TextBox **signer)
 {
@@ -93,10 +65,9 @@ frmCaCertification::frmCaCertification(Wizard &wizard)
 
     signer_ = textBox("app_name", work.app_name, 40).at(3600, 3720, 4335, 285).help(nameHelp);
     label("Label7", "Name", signer_).at(2760, 3750, 735, 255).bold();
-    auto date = textBox("app_date", work.app_date, 10).at(3600, 4200, 1335, 285).help(dateHelp);
+    auto date = textBox("app_date", work.app_date, 10).at(3600, 4200, 1335, 285).help(dateHelp).dateText();
     label("Label8", "Date", date).at(2760, 4230, 735, 255).bold();
     label("Label3", "mm/dd/yyyy").at(5040, 4230, 1215, 255).small();
-    date->installEventFilter(new DateKeys(date, program.desktop));
 
     onLoad([this, date] {
         capacity_->clear();

@@ -73,16 +73,9 @@ frmCa1::frmCa1(Wizard &wizard) : WizardPage(wizard, Page::frmCa1, pageOptions(th
 
     check([this] { return !isBlank(field<TextBox>("ca_reg_year")); }, field<TextBox>("ca_reg_year"),
           "You must enter a Registration Year.");
-    check([this] {
-        auto *box = field<TextBox>("ca_reg_year");
-        int y = numberIn(box);
-        if (y > currentYear())
-            return CheckFailure{
-                QString("Registration Year cannot be greater than the current year of %1.").arg(currentYear()), box};
-        if (y < 1800)
-            return CheckFailure{"Registration Year must not be less than the year 1800.", box};
-        return CheckFailure{};
-    });
+    auto *regYear = field<TextBox>("ca_reg_year");
+    checkNotAfterThisYear(regYear, "Registration Year cannot be greater than the current year of ");
+    checkNotBeforeYear(regYear, 1800, "Registration Year must not be less than the year 1800.");
     check([this] { return !isBlank(field<TextBox>("ca_reg_number")); }, field<TextBox>("ca_reg_number"),
           "You must enter a Registration Number.");
 }

@@ -44,18 +44,10 @@ const Help nationHelp{"Nation of First Publication", "Give the nation where the 
                       "U.S.A."};
 
 
-WizardPage::Options namesOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 } // namespace
 
 frmGrCp1::frmGrCp1(Wizard &wizard)
-    : CountedPage(wizard, Page::frmGrCp1, namesOptions([this](const Profile &p) {
+    : CountedPage(wizard, Page::frmGrCp1, loadingProfiles([this](const Profile &p) {
                       field<TextBox>("grcp_author_name")->setValue(p.prof_fname + " " + p.prof_lname);
                   }))
 {

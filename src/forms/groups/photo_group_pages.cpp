@@ -39,18 +39,10 @@ const Help descriptionHelp{
     "Harbour at sunrise, colour"};
 
 
-WizardPage::Options namesOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 } // namespace
 
 frmGrPph1::frmGrPph1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGrPph1, namesOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmGrPph1, loadingProfiles([this](const Profile &p) {
                      field<TextBox>("grpph_author_name")->setValue(p.prof_fname + " " + p.prof_lname);
                  }))
 {

@@ -8,7 +8,6 @@ namespace tavro {
 
 namespace {
 
-const QString kCountry = "Country";
 
 const Help nameHelp{
     "Author Name",
@@ -64,18 +63,10 @@ const Help pseudonymousHelp{
 bool holdsCountry(const std::string &text) { return !text.empty() && text != "Country"; }
 bool blank(const QLineEdit *box) { return box->text().trimmed().isEmpty(); }
 
-WizardPage::Options pageOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 } // namespace
 
 frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGVaAuthorInfo, pageOptions([this](const Profile &p) { copyProfile(p); }))
+    : WizardPage(wizard, Page::frmGVaAuthorInfo, loadingProfiles([this](const Profile &p) { copyProfile(p); }))
 {
     // The check boxes tick (and react) from what was stored, Pseudonymous winning;
     // this runs before their own loads, which follow in declaration order.
@@ -129,13 +120,13 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
         const std::string &nat = work.author_nationality1, &dom = work.author_domicile1;
         if (holdsCountry(nat)) {
             citizen_->setValue(nat);
-            domicile_->setText(dom == "Country" ? kCountry : QString());
+            domicile_->setText(dom == "Country" ? kCountryPlaceholder : QString());
         } else if (holdsCountry(dom)) {
             domicile_->setValue(dom);
-            citizen_->setText(nat == "Country" ? kCountry : QString());
+            citizen_->setText(nat == "Country" ? kCountryPlaceholder : QString());
         } else if (nat.empty() && dom.empty()) {
-            citizen_->setText(kCountry);
-            domicile_->setText(kCountry);
+            citizen_->setText(kCountryPlaceholder);
+            domicile_->setText(kCountryPlaceholder);
         }
     });
 
@@ -150,32 +141,9 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
         work.va_author1_nature_photo = true;
     });
 
-    check([this] {
-        if (blank(birth_))
-            return CheckFailure{};
-        int year = numberIn(birth_);
-        if (year > currentYear())
-            return CheckFailure{
-                QString("Birth Date Year must not be greater than the current year of %1.").arg(currentYear()),
-                birth_};
-        if (year < 1870)
-            return CheckFailure{"Birth Date Year must not be less than the year 1870.", birth_};
-        return CheckFailure{};
-    });
-    check([this] {
-        bool citizenBlank = blank(citizen_), domicileBlank = blank(domicile_);
-        bool citizenPlaceholder = citizen_->text() == kCountry, domicilePlaceholder = domicile_->text() == kCountry;
-        QString message;
-        if (!citizenBlank && !domicileBlank && citizenPlaceholder && domicilePlaceholder)
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        else if (!citizenBlank && !domicileBlank && !citizenPlaceholder && !domicilePlaceholder)
-            message = "You may only enter either Author's Nationality OR Author's Domicile.";
-        else if (citizenBlank && domicileBlank)
-            message = "Please choose Author's Nationality OR Domicile.";
-        else if ((citizenBlank && domicilePlaceholder) || (domicileBlank && citizenPlaceholder))
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        return CheckFailure{message, citizen_};
-    });
+    checkNotAfterThisYear(birth_, "Birth Date Year must not be greater than the current year of ", true);
+    checkNotBeforeYear(birth_, 1870, "Birth Date Year must not be less than the year 1870.", true);
+    check([this] { return checkCountries(citizen_, domicile_, kAuthorCountries); });
     check([this] { return !blank(name_); }, name_, "Please enter the Author's Name.");
     check([this] { return !(anonymous_box_->isChecked() && pseudo_box_->isChecked()); }, anonymous_box_,
           "You may not have both Anonymous and Pseudonymous checked.\r\nPlease uncheck one option.");

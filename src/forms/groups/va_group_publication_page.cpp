@@ -85,13 +85,7 @@ frmGVaPublication::frmGVaPublication(Wizard &wizard) : WizardPage(wizard, Page::
     });
 
     check([completed] { return !isBlank(completed); }, completed, "You must enter the Year Completed.");
-    check([this, completed] {
-        return CheckFailure{numberIn(completed) > currentYear()
-                                ? QString("Year Completed cannot be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            completed};
-    });
+    checkNotAfterThisYear(completed, "Year Completed cannot be greater than the current year of ");
     check([this] { return publishedOn_->selected() >= 0; }, publishedOn_->buttons()[0],
           "You must choose how the photographs were published.");
     check([this] { return checkDate(date_, kPublishedDate, currentYear()); }).onlyWhen([this] {

@@ -7,8 +7,6 @@
 
 namespace tavro {
 
-using maskwork::kCountry;
-
 namespace {
 
 const Help titleHelp{
@@ -71,7 +69,7 @@ const DateMessages exploitDate{
     "First Commercial Exploitation Date Year must not be greater than the current year of ",
     "First Commercial Exploitation Date Year must not be less than the year 1800."};
 
-const maskwork::CountryMessages exploitCountries{
+const CountryMessages exploitCountries{
     "You may only enter either Owner's Citizenship OR Owner's Domicile when the First Commercial "
     "Exploitation occured.",
     "Please enter either Owner's Citizenship OR Owner's Domicile when the First Commercial Exploitation "
@@ -157,8 +155,8 @@ frmMwOwner1::frmMwOwner1(Wizard &wizard)
         }
         for (QLineEdit *box : {date_.month, date_.day, date_.year, static_cast<QLineEdit *>(nation_)})
             box->clear();
-        citizen_->setText(kCountry);
-        domicile_->setText(kCountry);
+        citizen_->setText(kCountryPlaceholder);
+        domicile_->setText(kCountryPlaceholder);
         exploit_->select(1);
     });
     onStore([this] {
@@ -187,7 +185,7 @@ frmMwOwner1::frmMwOwner1(Wizard &wizard)
     check([this] { return !isBlank(nation_); }, nation_,
           "You must enter the Nation of the first commercial exploitation.")
         .onlyWhen([this] { return exploited(); });
-    check([this] { return maskwork::checkCountries(citizen_, domicile_, exploitCountries); }).onlyWhen([this] {
+    check([this] { return checkCountries(citizen_, domicile_, exploitCountries); }).onlyWhen([this] {
         return exploited();
     });
 }
@@ -208,7 +206,7 @@ void frmMwOwner1::exploitChosen(int index)
     date_.day->setText(QString::number(stored ? work.exploit_day : today.day));
     date_.year->setText(QString::number(stored ? work.exploit_year : today.year));
     nation_->setValue(work.exploit_nation);
-    maskwork::showCountries(citizen_, domicile_, work.exploit_nationality, work.exploit_domicile);
+    showCountries(citizen_, domicile_, work.exploit_nationality, work.exploit_domicile);
 }
 
 Page frmMwOwner1::backTarget()

@@ -17,35 +17,4 @@ Strip ownerStrip(const WorkRecord &work, const std::string &space)
     return {.space = space, .current = 2, .boxes = 9};
 }
 
-void showCountries(QLineEdit *citizen, QLineEdit *domicile, const std::string &citizenship,
-                   const std::string &domicile_)
-{
-    auto holds = [](const std::string &text) { return !text.empty() && text != kCountry.toStdString(); };
-    if (!holds(citizenship) && !holds(domicile_)) {
-        citizen->setText(kCountry);
-        domicile->setText(kCountry);
-        return;
-    }
-    citizen->setText(holds(citizenship) ? QString::fromStdString(citizenship) : QString());
-    domicile->setText(holds(domicile_) ? QString::fromStdString(domicile_) : QString());
-}
-
-CheckFailure checkCountries(QLineEdit *citizen, QLineEdit *domicile, const CountryMessages &m)
-{
-    bool citizenBlank = isBlank(citizen), domicileBlank = isBlank(domicile);
-    bool citizenPlaceholder = citizen->text() == kCountry, domicilePlaceholder = domicile->text() == kCountry;
-    QString message;
-    if (!citizenBlank && !domicileBlank) {
-        if (!citizenPlaceholder && !domicilePlaceholder)
-            message = m.onlyOne;
-        else if (citizenPlaceholder && domicilePlaceholder)
-            message = m.enterOne;
-    } else if (citizenBlank && domicileBlank) {
-        message = m.chooseOne;
-    } else if (citizenPlaceholder || domicilePlaceholder) {
-        message = m.enterOne;
-    }
-    return {message, citizen};
-}
-
 } // namespace tavro::maskwork

@@ -5,8 +5,6 @@
 
 namespace tavro {
 
-using maskwork::kCountry;
-
 namespace {
 
 const Help countHelp{
@@ -58,18 +56,10 @@ const Help derivationHelp[] = {
      "The lawyer of an estate\r\nA trustee\r\nThe executor of a will"},
 };
 
-const maskwork::CountryMessages ownerCountries{
+const CountryMessages ownerCountries{
     "You may only enter either Owner's Nationality OR Owner's Domicile.",
     "Please enter either Owner's Nationality OR Owner's Domicile.",
     "Please choose Owner's Nationality OR Domicile."};
-
-WizardPage::Options ownerOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
 
 } // namespace
 
@@ -118,7 +108,7 @@ void OwnerPage::storesOwner()
 // ---- Name and address ----
 
 frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo, ownerOptions([this](const Profile &p) {
+    : OwnerPage(wizard, Page::frmMwOwnerInfo, loadingProfiles([this](const Profile &p) {
                     auto put = [this](const char *box, const std::string &value) {
                         field<TextBox>(box)->takeText(QString::fromStdString(value));
                     };
@@ -173,7 +163,7 @@ Page frmMwOwnerInfo::backTarget()
 // ---- Citizenship and derivation ----
 
 frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo2, ownerOptions([this](const Profile &p) {
+    : OwnerPage(wizard, Page::frmMwOwnerInfo2, loadingProfiles([this](const Profile &p) {
                     citizen_->takeText(QString::fromStdString(p.prof_country));
                 }),
                 false)
@@ -204,7 +194,7 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
     connect(derivation_, &OptionGroup::chosen, this, &frmMwOwnerInfo2::derivationChosen);
 
     onLoad([this] {
-        maskwork::showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile);
+        showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile);
         creator_->select(work.mw_creator ? 0 : 1);
         if (!work.mw_creator) {
             if (work.mw_derivation >= 1 && work.mw_derivation <= 3)
@@ -225,7 +215,7 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
     });
     storesOwner();
 
-    check([this] { return maskwork::checkCountries(citizen_, domicile_, ownerCountries); });
+    check([this] { return checkCountries(citizen_, domicile_, ownerCountries); });
     check([this] {
         if (creator_->selected() != 1 || derivation_->selected() >= 0)
             return CheckFailure{};

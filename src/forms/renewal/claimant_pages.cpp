@@ -153,14 +153,6 @@ Strip claimantStrip(const WorkRecord &work)
     return formReStrip("1", 1, work.re_orig_reg == 1);
 }
 
-WizardPage::Options addressOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 WizardPage::Options claimOptions()
 {
     WizardPage::Options o;
@@ -173,7 +165,7 @@ WizardPage::Options claimOptions()
 // ---- The address page ----
 
 frmReClaimantInfo1::frmReClaimantInfo1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReClaimantInfo1, addressOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmReClaimantInfo1, loadingProfiles([this](const Profile &p) {
                      const std::pair<const char *, std::string> fills[] = {
                          {"reclaimant_name", p.prof_fname + " " + p.prof_lname},
                          {"reclaimant_addr_street1", p.prof_street1},

@@ -2,8 +2,6 @@
 // certification: the work renewed, the authors of the renewable matter and the
 // original registration.
 
-#include <QKeyEvent>
-
 #include "core/forms.h"
 #include "core/profile.h"
 #include "renewal_pages.h"
@@ -59,41 +57,6 @@ const Help certifyHelp{"Certify",
                        "signature of the of the renwal claimant or duly authorized agent.",
                        "renewal claimant; duly authorized agent of Harriet Calloway Estate"};
 const QString kAgentDefault = "Name of Renewal Claimant";
-
-// The certification date box takes typed "/" and digits only; every other typed
-// character, Backspace and Enter among them, is refused with a message.
-class SlashDigitsOnly : public QObject {
-public:
-    SlashDigitsOnly(QObject *parent, Desktop &desktop) : QObject(parent), desktop_(desktop) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            QString text = key->text();
-            if (!text.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                for (QChar c : text)
-                    if (c < '/' || c > '9') {
-                        desktop_.showMessage("You may only enter a / or numbers 0 - 9.");
-                        return true;
-                    }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Desktop &desktop_;
-};
-
-WizardPage::Options loadingOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
 
 } // namespace
 
@@ -151,7 +114,7 @@ Page frmTitleRe::backTarget()
 // ---- The authors of the renewable matter ----
 
 frmReAuthors::frmReAuthors(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReAuthors, loadingOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmReAuthors, loadingProfiles([this](const Profile &p) {
                      QString name = QString::fromStdString(p.prof_fname + " " + p.prof_lname);
                      QString now = names_->toPlainText();
                      names_->takeText(now.isEmpty() ? name : now + "; " + name);
@@ -333,7 +296,7 @@ void frmReOrigReg::recordForPrint()
 // ---- The certification ----
 
 frmReCertification::frmReCertification(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReCertification, loadingOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmReCertification, loadingProfiles([this](const Profile &p) {
                      name_->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
                  }))
 {
@@ -353,10 +316,9 @@ frmReCertification::frmReCertification(Wizard &wizard)
                        "undersigned…') the printed application.",
                        "Harriet Calloway"});
     label("Label3", "Name", name_).at(2760, 2910, 700, 255).bold();
-    date_ = textBox("app_date", work.app_date, 10).at(8040, 2880, 1575, 285);
+    date_ = textBox("app_date", work.app_date, 10).at(8040, 2880, 1575, 285).dateText();
     label("Label4", "Date", date_).at(7440, 2910, 600, 255).bold();
     label("Label5", "mm/dd/yyyy").at(8040, 3180, 1575, 255).small();
-    date_->installEventFilter(new SlashDigitsOnly(date_, program.desktop));
 
     connect(cert_, &OptionGroup::chosen, this,
             [this] { populate_instruct_examples(certifyHelp.instruction, certifyHelp.heading, certifyHelp.example); });

@@ -11,14 +11,6 @@ namespace {
 
 QString reconCaption() { return QString::fromStdString(workTypeName(RECON)) + " - Tavrolune Copyright"; }
 
-WizardPage::Options reconOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 // One claimant's name and address as one text, as Profiles > Load builds it.
 std::string claimantText(const Profile &p)
 {
@@ -35,7 +27,7 @@ std::string claimantText(const Profile &p)
 // ---- The work continued ----
 
 frmReCon::frmReCon(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReCon, reconOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmReCon, loadingProfiles([this](const Profile &p) {
                      QString now = claimant_->toPlainText();
                      QString added = QString::fromStdString(claimantText(p));
                      claimant_->takeText(now.isEmpty() ? added : now + "; " + added);

@@ -8,7 +8,6 @@ namespace tavro {
 
 namespace {
 
-const QString kCountry = "Country";
 const QString residence =
     "Include the nationality and place of residence of the author at the time the work was created.";
 
@@ -72,27 +71,20 @@ GattAuthorPage::GattAuthorPage(Wizard &wizard)
     onLoad([this] {
         for (TextBox *box : {citizen_, domicile_})
             if (box->text().trimmed().isEmpty())
-                box->setText(kCountry);
+                box->setText(kCountryPlaceholder);
     });
     onStore([this] { gattAuthors().store(work); });
 
     // "Country" is the placeholder only exactly so; any other spelling is a country.
-    check([this] { return !(citizen_->text() == kCountry && domicile_->text() == kCountry); }, citizen_,
+    check([this] { return !(citizen_->text() == kCountryPlaceholder && domicile_->text() == kCountryPlaceholder); }, citizen_,
           "You must enter both the Author's Nationality AND the Author's Domicile.");
-    check([this] { return (citizen_->text() == kCountry) == (domicile_->text() == kCountry); }, citizen_,
+    check([this] { return (citizen_->text() == kCountryPlaceholder) == (domicile_->text() == kCountryPlaceholder); }, citizen_,
           "Please enter Author's Nationality AND Domicile.");
     check([this] { return !isBlank(citizen_) && !isBlank(domicile_); }, citizen_,
           "You must enter both the Author's Nationality AND the Author's Domicile.");
     auto yearGiven = [this] { return !isBlank(year_); };
-    check([this] {
-        return CheckFailure{numberIn(year_) > currentYear()
-                                ? QString("Year Deceased must not be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            year_};
-    }).onlyWhen(yearGiven);
-    check([this] { return numberIn(year_) >= 1870; }, year_, "Year Deceased must not be less than the year 1870.")
-        .onlyWhen(yearGiven);
+    checkNotAfterThisYear(year_, "Year Deceased must not be greater than the current year of ").onlyWhen(yearGiven);
+    checkNotBeforeYear(year_, 1870, "Year Deceased must not be less than the year 1870.").onlyWhen(yearGiven);
 }
 
 Strip GattAuthorPage::strip() const

@@ -59,16 +59,9 @@ void DescriptionPage::checkSoundYear()
     check([this] { return !isBlank(soundYear_); }, soundYear_,
           "When you select Sound Recording, you must give the Year the Sound Recording was created in.")
         .onlyWhen(ticked);
-    check([this] {
-        return CheckFailure{numberIn(soundYear_) > currentYear()
-                                ? QString("Sound Recording Year must not be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            soundYear_};
-    }).onlyWhen(ticked);
-    check([this] { return numberIn(soundYear_) >= 1870; }, soundYear_,
-          "Sound Recording Year must not be less than the year 1870.")
+    checkNotAfterThisYear(soundYear_, "Sound Recording Year must not be greater than the current year of ")
         .onlyWhen(ticked);
+    checkNotBeforeYear(soundYear_, 1870, "Sound Recording Year must not be less than the year 1870.").onlyWhen(ticked);
 }
 
 } // namespace tavro

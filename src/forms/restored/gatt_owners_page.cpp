@@ -172,9 +172,7 @@ GattLimitationPage::GattLimitationPage(Wizard &wizard) : WizardPage(wizard, Page
           "You must enter a Previous Registration Year if you had a Previous Registration.")
         .onlyWhen(yes);
     checkNotAfterThisYear(year_, "Previous Registration Year cannot be greater than the current year of ").onlyWhen(yes);
-    check([this] { return numberIn(year_) >= 1800; }, year_,
-          "Previous Registration Year must not be less than the year 1800.")
-        .onlyWhen(yes);
+    checkNotBeforeYear(year_, 1800, "Previous Registration Year must not be less than the year 1800.").onlyWhen(yes);
     check([this] { return !isBlank(number_); }, number_,
           "You must enter a Previous Registration Number if you had a Previous Registration.")
         .onlyWhen(yes);
@@ -273,8 +271,8 @@ GattCertificationPage::GattCertificationPage(Wizard &wizard)
     label("Label7", "Name", name_).at(2760, 3030, 800, 255).bold();
     date_ = textBox("app_date", work.app_date, 10)
                 .at(3600, 3540, 1455, 285)
-                .help({"Date", "Enter the Date this application was signed.", "10/12/2002"});
-    date_->filter().accept.kind = Accept::Date;
+                .help({"Date", "Enter the Date this application was signed.", "10/12/2002"})
+                .dateText();
     label("Label8", "Date", date_).at(2760, 3570, 800, 255).bold();
     label("Label3", "mm/dd/yyyy").at(5160, 3570, 1400, 255).small();
 

@@ -68,15 +68,8 @@ GattPublicationPage::GattPublicationPage(Wizard &wizard) : WizardPage(wizard, Pa
     check([this] { return !isBlank(year_); }, year_,
           "If this work has been Published, you must enter the Year the work was published.")
         .onlyWhen(ticked);
-    check([this] {
-        return CheckFailure{numberIn(year_) > currentYear()
-                                ? QString("Year Published cannot be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            year_};
-    }).onlyWhen(ticked);
-    check([this] { return numberIn(year_) >= 1870; }, year_, "Year Published must not be less than the year 1870.")
-        .onlyWhen(ticked);
+    checkNotAfterThisYear(year_, "Year Published cannot be greater than the current year of ").onlyWhen(ticked);
+    checkNotBeforeYear(year_, 1870, "Year Published must not be less than the year 1870.").onlyWhen(ticked);
 }
 
 void GattPublicationPage::loaded()

@@ -157,15 +157,8 @@ GattGrpDescriptionPage::GattGrpDescriptionPage(Wizard &wizard) : DescriptionPage
     checkSoundYear();
     auto ticked = [this] { return published_->isChecked(); };
     check([this] { return !isBlank(year_); }, year_, "You must enter a Published Date Year.").onlyWhen(ticked);
-    check([this] {
-        return CheckFailure{numberIn(year_) > currentYear()
-                                ? QString("Published Date Year must not be greater than the current year of %1.")
-                                      .arg(currentYear())
-                                : QString(),
-                            year_};
-    }).onlyWhen(ticked);
-    check([this] { return numberIn(year_) >= 1800; }, year_, "Published Date Year must not be less than the year 1800.")
-        .onlyWhen(ticked);
+    checkNotAfterThisYear(year_, "Published Date Year must not be greater than the current year of ").onlyWhen(ticked);
+    checkNotBeforeYear(year_, 1800, "Published Date Year must not be less than the year 1800.").onlyWhen(ticked);
 }
 
 void GattGrpDescriptionPage::publishedTicked(bool ticked)

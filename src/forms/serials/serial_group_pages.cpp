@@ -7,7 +7,6 @@ namespace tavro {
 
 namespace {
 
-const QString kCountry = "Country";
 
 const Help titleHelp{
     "Title of Serial",
@@ -89,14 +88,6 @@ void appendTo(TextArea *box, const Profile &p)
     box->setValue(text.empty() ? nameAndAddress(p) : text + "; " + nameAndAddress(p));
 }
 
-WizardPage::Options profileOptions(std::function<void(const Profile &)> copy)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
-
 bool blank(const QLineEdit *box) { return box->text().trimmed().isEmpty(); }
 
 } // namespace
@@ -144,7 +135,7 @@ frmSeGroupInfo::frmSeGroupInfo(Wizard &wizard)
 }
 
 frmSeGroup1::frmSeGroup1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmSeGroup1, profileOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmSeGroup1, loadingProfiles([this](const Profile &p) {
                      appendTo(field<TextArea>("seg_author_address"), p);
                      field<TextBox>("author_nationality1")->setValue(p.prof_country);
                  }))
@@ -163,25 +154,12 @@ frmSeGroup1::frmSeGroup1(Wizard &wizard)
     onLoad([citizen, domicile, nation] {
         for (TextBox *box : {citizen, domicile, nation})
             if (box->text().isEmpty())
-                box->setText(kCountry);
+                box->setText(kCountryPlaceholder);
     });
 
     check([address] { return !address->value().empty() && !QString::fromStdString(address->value()).trimmed().isEmpty(); },
           address, "Please enter the Author's Name and Address.");
-    check([citizen, domicile] {
-        bool citizenBlank = blank(citizen), domicileBlank = blank(domicile);
-        bool citizenPlaceholder = citizen->text() == kCountry, domicilePlaceholder = domicile->text() == kCountry;
-        QString message;
-        if (!citizenBlank && !domicileBlank && citizenPlaceholder && domicilePlaceholder)
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        else if (!citizenBlank && !domicileBlank && !citizenPlaceholder && !domicilePlaceholder)
-            message = "You may only enter either Author's Nationality OR Author's Domicile.";
-        else if (citizenBlank && domicileBlank)
-            message = "Please choose Author's Nationality OR Domicile.";
-        else if ((citizenBlank && domicilePlaceholder) || (domicileBlank && citizenPlaceholder))
-            message = "Please enter either Author's Nationality or Author's Domicile.";
-        return CheckFailure{message, citizen};
-    });
+    check([citizen, domicile] { return checkCountries(citizen, domicile, kAuthorCountries); });
 }
 
 Page frmSeGroup1::backTarget()
@@ -222,7 +200,7 @@ frmTitleGdn::frmTitleGdn(Wizard &wizard) : WizardPage(wizard, Page::frmTitleGdn)
 }
 
 frmGdnAuthorInfo::frmGdnAuthorInfo(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGdnAuthorInfo, profileOptions([this](const Profile &p) {
+    : WizardPage(wizard, Page::frmGdnAuthorInfo, loadingProfiles([this](const Profile &p) {
                      appendTo(field<TextArea>("gdn_author_address"), p);
                  }))
 {

@@ -104,9 +104,7 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
           "You must enter a Previous Registration Year if you have a Previous Registration.")
         .onlyWhen(yes);
     checkNotAfterThisYear(year_, "Previous Registration Year cannot be greater than the current year of ").onlyWhen(yes);
-    check([this] { return numberIn(year_) >= 1800; }, year_,
-          "Previous Registration Year must not be less than the year 1800.")
-        .onlyWhen(yes);
+    checkNotBeforeYear(year_, 1800, "Previous Registration Year must not be less than the year 1800.").onlyWhen(yes);
     check([this] { return !isBlank(number_); }, number_,
           "You must enter a Previous Registration Number if you have a Previous Registration.")
         .onlyWhen(yes);

@@ -30,15 +30,6 @@ const Help nationHelp{
     "nation.",
     "U.S.A."};
 
-const DateMessages publishedDate{
-    "You must enter a Published Date Month.",
-    "Published Date Month must be between months 1 and 12.",
-    "You must enter a Published Date Day.",
-    "Published Date Day must be between days 1 and 31.",
-    "You must enter a Published Date Year.",
-    "Published Date Year must not be greater than the current year of ",
-    "Published Date Year must not be less than the year 1800."};
-
 } // namespace
 
 Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
@@ -92,7 +83,7 @@ Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
 
     check([box = completed.get()] { return !isBlank(box); }, completed, "You must enter the Year Completed.");
     checkNotAfterThisYear(completed, "Year Completed cannot be greater than the current year of ");
-    check([this] { return checkDate(date_, publishedDate, currentYear()); }).onlyWhen([this] {
+    check([this] { return checkDate(date_, kPublishedDate, currentYear()); }).onlyWhen([this] {
         return published_->isChecked();
     });
 }

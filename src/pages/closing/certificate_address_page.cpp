@@ -11,17 +11,9 @@ const QString kInstruction =
     "Please complete as accurately and clearly as possible.  This information will be displayed in "
     "the windowed envelope for the mailing of copyright certification.";
 
-struct Box {
-    const char *name;
-    int limit;
-    std::string WorkRecord::*field;
-    const char *heading, *example;
-    std::string Profile::*fromProfile; // null: the profile's first and last names
-};
-
 using W = WorkRecord;
 using P = Profile;
-const Box boxes[] = {
+const AddressBox boxes[] = {
     {"cert_mail_name", 40, &W::cert_mail_name, "Certification Name",
      "Whitfield, Margaret; Carter-Lowe, Daniel; Hensley, Robert III; Marsh, Thomas Sr.", nullptr},
     {"cert_addr_street1", 70, &W::cert_addr_street1, "Street Address", "400 Main Street",
@@ -35,31 +27,12 @@ const Box boxes[] = {
     {"cert_addr_country", 32, &W::cert_addr_country, "Country", "United States", &P::prof_country},
 };
 
-WizardPage::Options pageOptions(WizardPage *page)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [page](const Profile &p) {
-        for (const Box &b : boxes) {
-            std::string text = b.fromProfile ? p.*b.fromProfile : p.prof_fname + " " + p.prof_lname;
-            page->body()->findChild<TextBox *>(b.name)->takeText(QString::fromStdString(text));
-        }
-    };
-    return o;
-}
-
 } // namespace
 
-frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, pageOptions(this))
+frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, addressOptions(this, boxes))
 {
-    std::vector<TextBox *> made;
-    for (const Box &b : boxes)
-        made.push_back(
-            textBox(b.name, work.*b.field, b.limit).help({b.heading, kInstruction, b.example}));
+    std::vector<TextBox *> made = addressBoxes(boxes, kInstruction);
 
-    auto beside = [this](const char *name, const QString &caption, TextBox *box) {
-        return label(name, caption, box).bold().get();
-    };
     auto heading =
         label("Label1", "Certificate will be mailed to the address you give below").bold(9.75);
     heading->setMinimumWidth(px(6900));

@@ -85,8 +85,7 @@ frmTx13::frmTx13(Wizard &wizard) : ClosingPage(wizard, Page::frmTx13, pageOption
 
     auto name = textBox("app_name", work.app_name, 40).at(3480, 3270, 3255, 285).help(nameHelp);
     label("Label7", "Name", name).at(2760, 3300, 660, 255).bold();
-    auto date = textBox("app_date", work.app_date, 10).at(7620, 3270, 1335, 285).help(dateHelp);
-    date->filter().accept.kind = Accept::Date;
+    auto date = textBox("app_date", work.app_date, 10).at(7620, 3270, 1335, 285).help(dateHelp).dateText();
     label("Label8", "Date", date).at(6960, 3300, 600, 255).bold();
     label("Label2", "mm/dd/yyyy").at(7620, 3600, 1335, 255).small();
 

@@ -1,6 +1,7 @@
 #include "closing_page.h"
 
 #include "core/forms.h"
+#include "core/profile.h"
 
 namespace tavro {
 
@@ -68,6 +69,30 @@ Strip closingStrip(Page page, const WorkRecord &work)
     if (c.boxes == 0)
         c = fallback.*cell;
     return {.space = c.space, .current = c.current, .boxes = c.boxes};
+}
+
+WizardPage::Options addressOptions(WizardPage *page, std::span<const AddressBox> boxes)
+{
+    WizardPage::Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = [page, boxes](const Profile &p) {
+        for (const AddressBox &b : boxes) {
+            std::string text = b.fromProfile ? p.*b.fromProfile : p.prof_fname + " " + p.prof_lname;
+            page->body()->findChild<TextBox *>(b.name)->takeText(QString::fromStdString(text));
+        }
+    };
+    return o;
+}
+
+std::vector<TextBox *> ClosingPage::addressBoxes(std::span<const AddressBox> boxes, const QString &instruction,
+                                                 std::string *unbound)
+{
+    std::vector<TextBox *> made;
+    for (const AddressBox &b : boxes) {
+        std::string &field = b.field ? work.*b.field : *unbound;
+        made.push_back(textBox(b.name, field, b.limit).help({b.heading, instruction, b.example}));
+    }
+    return made;
 }
 
 } // namespace tavro

@@ -12,18 +12,9 @@ const QString kInstruction =
     "address (if available) of the person to be consulted if correspondence about this application "
     "is becomes necessary.";
 
-// A box of the page: its name, limit, field, help and the profile text it takes.
-struct Box {
-    const char *name;
-    int limit;
-    std::string WorkRecord::*field;
-    const char *heading, *example;
-    std::string Profile::*fromProfile; // null: the profile's first and last names
-};
-
 using W = WorkRecord;
 using P = Profile;
-const Box boxes[] = {
+const AddressBox boxes[] = {
     {"corr_name", 52, &W::corr_name, "Correspondence Name",
      "Ann Lee; Tom Bradford Jr.; Grace Whitfield; Samuel Ortiz III", nullptr},
     {"corr_addr_street1", 68, &W::corr_addr_street1, "Street Address", "400 Main Street",
@@ -44,37 +35,17 @@ const Box boxes[] = {
      "alee@harbourlights.com, tbradford@quarrylane.org, gwhitfield@northgate.net", &P::prof_email},
 };
 
-WizardPage::Options pageOptions(WizardPage *page)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [page](const Profile &p) {
-        for (const Box &b : boxes) {
-            std::string text = b.fromProfile ? p.*b.fromProfile : p.prof_fname + " " + p.prof_lname;
-            page->body()->findChild<TextBox *>(b.name)->takeText(QString::fromStdString(text));
-        }
-    };
-    return o;
-}
-
 } // namespace
 
-frmTx12::frmTx12(Wizard &wizard) : ClosingPage(wizard, Page::frmTx12, pageOptions(this))
+frmTx12::frmTx12(Wizard &wizard) : ClosingPage(wizard, Page::frmTx12, addressOptions(this, boxes))
 {
     // The fax area code may never have been set; it reads as an empty text.
     onLoad([this] { faxAreaCode_ = work.corr_fax_area_code.value_or(""); });
-    std::vector<TextBox *> made;
-    for (const Box &b : boxes) {
-        std::string &field = b.field ? work.*b.field : faxAreaCode_;
-        made.push_back(textBox(b.name, field, b.limit).help({b.heading, kInstruction, b.example}));
-    }
+    std::vector<TextBox *> made = addressBoxes(boxes, kInstruction, &faxAreaCode_);
     onStore([this] { work.corr_fax_area_code = faxAreaCode_; });
     // Only the telephone area code takes digits alone; the fax area code takes anything.
     made[8]->filter().accept.kind = Accept::Digits;
 
-    auto beside = [this](const char *name, const QString &caption, TextBox *box) {
-        return label(name, caption, box).bold().get();
-    };
     lines({{"Correspondence Name", {made[0]}},
            {"Street Address", {made[1]}},
            {"Address Line 2", {made[2]}},

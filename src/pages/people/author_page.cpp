@@ -8,10 +8,6 @@ namespace tavro {
 
 namespace {
 
-const QString kCountry = "Country";
-
-// A country box counts as filled in when it is neither blank nor the placeholder.
-bool countryGiven(const std::string &text) { return !text.empty() && text != "Country"; }
 
 const Help nameHelp{"Author's Name",
                     "The fullest form of the author's name should be given; in the case of a \"work made "
@@ -69,20 +65,12 @@ void showAndEnable(std::initializer_list<QWidget *> widgets, bool shown)
     }
 }
 
-WizardPage::Options pageOptions(frmAuthorInfo *page, std::function<void(const Profile &)> copy)
-{
-    static_cast<void>(page);
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
-    return o;
-}
 
 } // namespace
 
 frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     : ListStepPage(wizard, Page::frmAuthorInfo,
-                   pageOptions(this, [this](const Profile &p) { copyProfile(p); }),
+                   loadingProfiles([this](const Profile &p) { copyProfile(p); }),
                    ListCursor{authorList(), &WorkRecord::cur_author_num, &WorkRecord::author_back,
                               &WorkRecord::num_authors})
 {
@@ -201,17 +189,7 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
         if (work.pseudo)
             pseudonym_->setValue(work.pseudo_name);
         // Once one country is given, the other box shows empty rather than the placeholder.
-        bool nation = countryGiven(work.author_nationality), home = countryGiven(work.author_domicile);
-        if (!nation && !home) {
-            nationality_->setText(kCountry);
-            domicile_->setText(kCountry);
-        } else if (nation) {
-            nationality_->setValue(work.author_nationality);
-            domicile_->setValue(work.author_domicile == "Country" ? "" : work.author_domicile);
-        } else {
-            domicile_->setValue(work.author_domicile);
-            nationality_->setValue(work.author_nationality == "Country" ? "" : work.author_nationality);
-        }
+        showCountries(nationality_, domicile_, work.author_nationality, work.author_domicile);
         collective_->setChecked(work.se_collective_work);
         for (auto &[box, flag] : vaNature_)
             box->setChecked(work.*flag);
@@ -242,26 +220,12 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
 
     auto yearCheck = [this](TextBox *box, const QString &what) {
         checkNotAfterThisYear(box, what + " must not be greater than the current year of ", true);
-        check([box] { return isBlank(box) || numberIn(box) >= 1870; }, box,
-              QString("%1 must not be less than the year 1870.").arg(what));
+        checkNotBeforeYear(box, 1870, QString("%1 must not be less than the year 1870.").arg(what), true);
     };
     yearCheck(birth_, "Birth Date Year");
     yearCheck(death_, "Year Deceased");
     check([this] { return pseudo_->isChecked() || !isBlank(name_); }, name_, "Please enter the Author's Name.");
-    check([this] {
-        QString n = nationality_->text(), d = domicile_->text();
-        bool nBlank = n.trimmed().isEmpty(), dBlank = d.trimmed().isEmpty();
-        QString failure;
-        if (!nBlank && !dBlank && n == kCountry && d == kCountry)
-            failure = "Please enter either Author's Nationality or Author's Domicile.";
-        else if (!nBlank && !dBlank && n != kCountry && d != kCountry)
-            failure = "You may only enter either Author's Nationality OR Author's Domicile.";
-        else if (nBlank && dBlank)
-            failure = "Please choose Author's Nationality OR Domicile.";
-        else if ((nBlank && d == kCountry) || (dBlank && n == kCountry))
-            failure = "Please enter either Author's Nationality or Author's Domicile.";
-        return CheckFailure{failure, nationality_};
-    });
+    check([this] { return checkCountries(nationality_, domicile_, kAuthorCountries); });
     check([this] { return !(anonymous_->isChecked() && pseudo_->isChecked()); }, anonymous_,
           "You may not have both Anonymous and Pseudonymous checked.\r\nPlease uncheck one option.");
     check([this] { return !pseudo_->isChecked() || !isBlank(pseudonym_); }, pseudonym_,

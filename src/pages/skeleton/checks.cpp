@@ -4,6 +4,15 @@
 
 namespace tavro {
 
+const DateMessages kPublishedDate{
+    "You must enter a Published Date Month.",
+    "Published Date Month must be between months 1 and 12.",
+    "You must enter a Published Date Day.",
+    "Published Date Day must be between days 1 and 31.",
+    "You must enter a Published Date Year.",
+    "Published Date Year must not be greater than the current year of ",
+    "Published Date Year must not be less than the year 1800."};
+
 int numberIn(const QLineEdit *box)
 {
     bool ok = false;
@@ -51,6 +60,46 @@ CheckFailure checkDate(const DateBoxes &date, const DateMessages &m, int current
         if (month == thirtyMonths[i] && day > 30)
             return {QString(thirty[i]) + " has only 30 days in it.", date.day};
     return {};
+}
+
+const CountryMessages kAuthorCountries{"You may only enter either Author's Nationality OR Author's Domicile.",
+                                       "Please enter either Author's Nationality or Author's Domicile.",
+                                       "Please choose Author's Nationality OR Domicile."};
+
+CheckFailure checkCountries(QLineEdit *citizen, QLineEdit *domicile, const CountryMessages &m)
+{
+    bool citizenBlank = isBlank(citizen), domicileBlank = isBlank(domicile);
+    bool citizenPlaceholder = citizen->text() == kCountryPlaceholder,
+         domicilePlaceholder = domicile->text() == kCountryPlaceholder;
+    QString message;
+    if (!citizenBlank && !domicileBlank) {
+        if (!citizenPlaceholder && !domicilePlaceholder)
+            message = m.onlyOne;
+        else if (citizenPlaceholder && domicilePlaceholder)
+            message = m.enterOne;
+    } else if (citizenBlank && domicileBlank) {
+        message = m.chooseOne;
+    } else if (citizenPlaceholder || domicilePlaceholder) {
+        message = m.enterOne;
+    }
+    return {message, citizen};
+}
+
+void showCountries(QLineEdit *citizen, QLineEdit *domicile, const std::string &citizenship,
+                   const std::string &domicileText)
+{
+    auto holds = [](const std::string &text) { return !text.empty() && text != kCountryPlaceholder.toStdString(); };
+    if (!holds(citizenship) && !holds(domicileText)) {
+        citizen->setText(kCountryPlaceholder);
+        domicile->setText(kCountryPlaceholder);
+        return;
+    }
+    auto show = [&holds](QLineEdit *box, const std::string &text) {
+        box->setText(holds(text) ? QString::fromStdString(text) : QString());
+        box->setCursorPosition(0);
+    };
+    show(citizen, citizenship);
+    show(domicile, domicileText);
 }
 
 } // namespace tavro

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <string>
 
 namespace tavro {
 
@@ -37,5 +38,32 @@ struct CheckFailure {
     QWidget *focus = nullptr;
 };
 CheckFailure checkDate(const DateBoxes &date, const DateMessages &messages, int currentYear);
+
+// The messages of a date of first publication, as the publication page gives them.
+extern const DateMessages kPublishedDate;
+
+// Citizenship OR domicile: two country boxes of which exactly one is used. A box
+// not in use shows this word until the person writes over it or empties it.
+inline const QString kCountryPlaceholder = "Country";
+
+// The messages of the country check, in the words of each page.
+struct CountryMessages {
+    QString onlyOne;   // both boxes hold a country
+    QString enterOne;  // only placeholders, or a placeholder and an empty box
+    QString chooseOne; // both boxes empty
+};
+// The author pages' words.
+extern const CountryMessages kAuthorCountries;
+
+// The first failing country rule, with the focus in the citizenship box. Blank
+// means empty after trimming; the placeholder must stand exactly as written. One
+// country beside the placeholder or an empty box passes.
+CheckFailure checkCountries(QLineEdit *citizen, QLineEdit *domicile, const CountryMessages &messages);
+
+// Fills the two country boxes from stored values: a value counts when it is
+// neither empty nor the placeholder. With neither, both boxes show the
+// placeholder; otherwise each shows its value (from its beginning) or stays empty.
+void showCountries(QLineEdit *citizenBox, QLineEdit *domicileBox, const std::string &citizenship,
+                   const std::string &domicile);
 
 } // namespace tavro

@@ -4,15 +4,6 @@
 
 namespace tavro {
 
-const DateMessages kPublishedDate{
-    "You must enter a Published Date Month.",
-    "Published Date Month must be between months 1 and 12.",
-    "You must enter a Published Date Day.",
-    "Published Date Day must be between days 1 and 31.",
-    "You must enter a Published Date Year.",
-    "Published Date Year must not be greater than the current year of ",
-    "Published Date Year must not be less than the year 1800."};
-
 ListStepPage::ListStepPage(Wizard &wizard, Page page, Options options, ListCursor cursor)
     : WizardPage(wizard, page, std::move(options)), cursor_(cursor)
 {

@@ -7,9 +7,6 @@
 
 namespace tavro {
 
-// The messages of a date of first publication, as the publication page gives them.
-extern const DateMessages kPublishedDate;
-
 // A page that shows one record of a list per visit: opening it moves on to the next
 // record (or stays on the record it is re-entered on by Back); Next after the last
 // record in use and Back before the first leave the list.

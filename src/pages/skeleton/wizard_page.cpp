@@ -332,6 +332,14 @@ WizardPage::Check &WizardPage::check(std::function<CheckFailure()> firstFailure)
     return checks_.back();
 }
 
+WizardPage::Options WizardPage::loadingProfiles(std::function<void(const Profile &)> copy)
+{
+    Options o;
+    o.profiles.load = ProfilesMenu::Load::Active;
+    o.profiles.copyProfile = std::move(copy);
+    return o;
+}
+
 int WizardPage::currentYear() const { return program.desktop.now().year; }
 
 WizardPage::Check &WizardPage::checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses)
@@ -340,6 +348,12 @@ WizardPage::Check &WizardPage::checkNotAfterThisYear(QLineEdit *box, const QStri
         bool after = !(blankPasses && isBlank(box)) && numberIn(box) > currentYear();
         return CheckFailure{after ? prefix + QString::number(currentYear()) + "." : QString(), box};
     });
+}
+
+WizardPage::Check &WizardPage::checkNotBeforeYear(QLineEdit *box, int first, const QString &message, bool blankPasses)
+{
+    return check([box, first, blankPasses] { return (blankPasses && isBlank(box)) || numberIn(box) >= first; }, box,
+                 message);
 }
 
 void WizardPage::back()

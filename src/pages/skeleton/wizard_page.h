@@ -64,6 +64,12 @@ public:
         control_->filter().accept.kind = Accept::Digits;
         return *this;
     }
+    // A date typed as one text: digits and "/".
+    Field dateText() const
+    {
+        control_->filter().accept.kind = Accept::Date;
+        return *this;
+    }
     Field bold(double points = 8.25) const;
     Field small() const;
     // A box whose text goes into a packed list refuses the list's two marks.
@@ -98,6 +104,8 @@ public:
 
     WizardPage(Wizard &wizard, Page page, Options options);
     WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
+    // The options of a page whose Profiles > Load copies a profile in with `copy`.
+    static Options loadingProfiles(std::function<void(const Profile &)> copy);
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
                                     const QString &example, int layoutAs = -1);
@@ -217,6 +225,9 @@ protected:
     // A year that is not after the current one; the message is `prefix`, the current
     // year and a full stop. A blank box passes when `blankPasses`.
     Check &checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses = false);
+    // A year that is not before `first`, with the page's own message. A blank box
+    // passes when `blankPasses`.
+    Check &checkNotBeforeYear(QLineEdit *box, int first, const QString &message, bool blankPasses = false);
     bool runChecks();
 
     // Extra steps of loading and storing, for what a plain binding cannot say.
