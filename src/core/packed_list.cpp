@@ -30,6 +30,35 @@ std::int16_t toInt16(const std::string &text)
     return static_cast<std::int16_t>(value);
 }
 
+// Where record n (1-based) lies in a list: from after the mark before it to its own
+// mark. A list with fewer records gives the number it has and where the text after
+// its last mark begins.
+struct Span {
+    bool found = false;
+    std::size_t begin = 0, end = 0;
+    int records = 0;
+};
+
+Span recordSpan(const std::string &list, int n)
+{
+    Span span;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = list.find(kListRecordMark, start);
+        if (at == std::string::npos) {
+            span.begin = start;
+            return span;
+        }
+        if (++span.records == n) {
+            span.found = true;
+            span.begin = start;
+            span.end = at;
+            return span;
+        }
+        start = at + kListRecordMark.size();
+    }
+}
+
 } // namespace
 
 int PackedList::count(const WorkRecord &work) const
@@ -72,13 +101,13 @@ std::string PackedList::build(const WorkRecord &work, int n) const
 void PackedList::load(WorkRecord &work, int n) const
 {
     n = std::max(n, 1);
-    std::vector<std::string> records = splitAt(work.*list_, kListRecordMark);
-    int k = static_cast<int>(records.size()) - 1;
+    Span record = recordSpan(work.*list_, n);
     clearFields(work);
     work.*recordNumber_ = static_cast<std::int16_t>(n);
-    if (n > k)
+    if (!record.found)
         return;
-    std::vector<std::string> fields = splitAt(records[n - 1], kListFieldMark);
+    std::vector<std::string> fields =
+        splitAt((work.*list_).substr(record.begin, record.end - record.begin), kListFieldMark);
     for (std::size_t i = 0; i < columns_.size() && i + 1 < fields.size(); ++i) {
         const std::string &piece = fields[i + 1];
         std::visit(
@@ -100,25 +129,19 @@ void PackedList::store(WorkRecord &work, int n) const
 {
     n = std::max(n, 1);
     std::string &list = work.*list_;
-    std::vector<std::string> records = splitAt(list, kListRecordMark);
-    std::string tail = records.back(); // text after the last mark: no record
-    records.pop_back();
-    int k = static_cast<int>(records.size());
-
-    if (n <= k) {
-        records[n - 1] = build(work, n);
-    } else {
-        // Filler records keep every number equal to its position.
-        WorkRecord empty;
-        for (int i = k + 1; i < n; ++i)
-            records.push_back(build(empty, i));
-        records.push_back(build(work, n));
-        tail.clear();
+    Span record = recordSpan(list, n);
+    if (record.found) {
+        // Only record n changes; every other byte of the list stays where it is.
+        list.replace(record.begin, record.end - record.begin, build(work, n));
+        return;
     }
-    std::string joined;
-    for (const std::string &record : records)
-        joined += record + kListRecordMark;
-    list = joined + tail;
+    // Past the end: the text after the last mark (no record) goes, and filler
+    // records keep every number equal to its position.
+    list.erase(record.begin);
+    WorkRecord empty;
+    for (int i = record.records + 1; i < n; ++i)
+        list += build(empty, i) + kListRecordMark;
+    list += build(work, n) + kListRecordMark;
 }
 
 const PackedList &authorList()

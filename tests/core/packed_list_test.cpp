@@ -75,6 +75,25 @@ TEST_F(AuthorList, AStorePastTheEndFillsTheGapSoNumbersMatchPositions)
     EXPECT_EQ(list.count(work), 4);
 }
 
+TEST_F(AuthorList, TextAfterTheLastMarkStaysUntilARecordIsAppended)
+{
+    storeNamed(1, "One");
+    storeNamed(2, "Two");
+    const std::string records = work.author_list;
+    const std::string tail = "3" + F + "cut off";
+    work.author_list = records + tail;
+    storeNamed(1, "Uno");
+    EXPECT_EQ(work.author_list.substr(work.author_list.size() - tail.size()), tail);
+    EXPECT_EQ(list.count(work), 2);
+    storeNamed(3, "Three");
+    EXPECT_EQ(list.count(work), 3);
+    EXPECT_EQ(work.author_list.find("cut off"), std::string::npos);
+    list.load(work, 3);
+    EXPECT_EQ(work.author_name, "Three");
+    list.load(work, 2);
+    EXPECT_EQ(work.author_name, "Two");
+}
+
 TEST_F(AuthorList, LoadsPastTheEndAndDamagedRecordsReadAsEmpty)
 {
     work.for_hire = true;

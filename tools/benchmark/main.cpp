@@ -1,7 +1,11 @@
-// fill_benchmark [RUNS]: on the blank form with the most fields, measures the time
-// from an FDF file to the filled PDF, with the program's own filling and with
-// `pdftk <blank> fill_form <fdf> output <pdf>`, in one run on one machine, and
-// prints both medians and their ratio. The goal is at most half of pdftk's time.
+// benchmark [RUNS]: run by hand, never as a test. Prints, side by side in one run
+// on one machine, the medians of RUNS runs (5 when not given) of:
+// - page turns through the real wizard against a bare Qt window with the same
+//   controls, and the first window after start and resident memory after many
+//   turns against a bare Qt program (see windows.cpp);
+// - on the blank form with the most fields, the time from an FDF file to the
+//   filled PDF, with the program's own filling and with
+//   `pdftk <blank> fill_form <fdf> output <pdf>`. The goal is at most half.
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "description.h"
+#include "windows.h"
 #include "platform/form_filling.h"
 
 namespace fs = std::filesystem;
@@ -73,9 +78,8 @@ size_t fieldCount(const blankforms::Description &form)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int fillBenchmark(int runs)
 {
-    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     // The largest form: the one with the most fields.
     std::string largest;
@@ -131,9 +135,22 @@ int main(int argc, char **argv)
     fs::remove_all(work);
 
     double a = median(ours), b = median(theirs);
-    std::printf("Form %s, %zu fields, median of %d runs\n", largest.c_str(), fieldCount(form), runs);
+    std::printf("\nFilled PDF of form %s, %zu fields, median of %d runs\n", largest.c_str(), fieldCount(form), runs);
     std::printf("  our filling:    %8.1f ms\n", a);
     std::printf("  pdftk fill_form: %8.1f ms\n", b);
     std::printf("  ratio:           %8.3f (goal: at most 0.5) %s\n", a / b, a / b <= 0.5 ? "met" : "NOT MET");
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    int status = bench::runChild(argc, argv);
+    if (status >= 0)
+        return status;
+    // The windows are measured without a screen, as the tests run them.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (int failed = bench::runWindowBenchmark(argv[0], runs))
+        return failed;
+    return fillBenchmark(runs);
 }
