@@ -268,7 +268,12 @@ std::string Resources::copyDocumentToTemp(int id)
     std::string temporary;
     if (!makeTempFileName(temporary))
         return {};
-    saveResourceToFile(id, temporary);
+    FileError error;
+    if (saveResourceToFile(id, temporary) != 0) {
+        // A copy cut short must never reach the viewer as the document.
+        fs_.remove(temporary, error);
+        return {};
+    }
 
     // Each copy gets a name of its own, so a second opening never shows an older one.
     LocalTime t = desktop_.now();
@@ -277,9 +282,10 @@ std::string Resources::copyDocumentToTemp(int id)
     std::string copy = joinPath(folder_.temp(), base + ".pdf");
     for (int n = 2; fs_.exists(copy); ++n)
         copy = joinPath(folder_.temp(), base + "-" + std::to_string(n) + ".pdf");
-    FileError error;
-    if (!fs_.rename(temporary, copy, error))
+    if (!fs_.rename(temporary, copy, error)) {
+        fs_.remove(temporary, error);
         return {};
+    }
     return copy;
 }
 
@@ -288,6 +294,9 @@ void Resources::showPdfResource(int id)
     std::string copy = copyDocumentToTemp(id);
     if (!copy.empty())
         desktop_.openWithShell(copy);
+    else
+        desktop_.showMessage("Error writing file: " + folder_.temp() + ". \r\nThe document " +
+                             nameOf(pathOf(id)) + " could not be copied into the temp folder.");
 }
 
 void Resources::clearTempFolder()
