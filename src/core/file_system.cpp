@@ -4,6 +4,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,8 +93,23 @@ public:
         fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0)
             return fail(error, path);
+        // The lock marks the file as being written; the system drops it when the
+        // program ends, however it ends.
+        ::flock(fd_, LOCK_EX | LOCK_NB);
         openPath_ = path;
         return true;
+    }
+
+    bool isAbandoned(const std::string &path) override
+    {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat st {};
+        bool abandoned = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return abandoned;
     }
 
     bool writeOpen(const std::string &bytes, FileError &error) override
@@ -218,14 +234,17 @@ bool replaceFile(FileSystem &fs, const std::string &path, const std::string &byt
 {
     // The new file sits in the same folder, so the rename cannot cross file systems.
     std::string temporary;
+    FileError ignored;
     for (int attempt = 0;; ++attempt) {
         temporary = joinPath(folderOf(path), "." + nameOf(path) + ".saving-" + std::to_string(attempt));
         if (fs.createNew(temporary, error))
             break;
+        if (error.number == 58 && fs.isAbandoned(temporary) && fs.remove(temporary, ignored) &&
+            fs.createNew(temporary, error))
+            break;
         if (error.number != 58 || attempt > 50)
             return false;
     }
-    FileError ignored;
     if (!fs.writeOpen(bytes, error)) {
         fs.abandonOpen();
         fs.remove(temporary, ignored);

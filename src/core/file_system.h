@@ -24,8 +24,12 @@ public:
     virtual ~FileSystem() = default;
 
     virtual bool readFile(const std::string &path, std::string &bytes, FileError &error) = 0;
-    // Creates a file that must not exist yet and keeps it open for writing.
+    // Creates a file that must not exist yet and keeps it open for writing. While it
+    // is open, no other program can take it for abandoned.
     virtual bool createNew(const std::string &path, FileError &error) = 0;
+    // Whether a file that createNew made has been left behind by a program that
+    // stopped before closing it, so that it may be removed.
+    virtual bool isAbandoned(const std::string &) { return false; }
     virtual bool writeOpen(const std::string &bytes, FileError &error) = 0;
     // Flushes the open file to the disk and closes it.
     virtual bool syncAndClose(FileError &error) = 0;
@@ -47,7 +51,8 @@ std::unique_ptr<FileSystem> makeSystemFileSystem();
 
 // Writes `bytes` to `path` so that the old file is never lost: a new file is
 // written beside it, flushed, and renamed over it; on any failure the old file is
-// untouched and the new one is removed.
+// untouched and the new one is removed. A new file left by a save that was stopped
+// dead is removed and its name used again, so such files never pile up.
 bool replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes,
                  FileError &error);
 

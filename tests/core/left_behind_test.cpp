@@ -1,0 +1,46 @@
+// A save stopped dead leaves its new file beside the work. The next save removes
+// such a file and uses its name again, but never one that a save still has open.
+
+#include <gtest/gtest.h>
+
+#include "core/file_system.h"
+#include "support/temp_folder.h"
+
+namespace tavro {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+
+TEST(LeftBehind, ASaveTakesOverTheNewFileOfAStoppedSaveButNotOneStillOpen)
+{
+    TempFolder folder;
+    auto fs = makeSystemFileSystem();
+    const std::string work = folder / "work.tvc";
+    const std::string first = folder / ".work.tvc.saving-0";
+    const std::string second = folder / ".work.tvc.saving-1";
+    FileError error;
+
+    // Left by a stopped save: nothing holds it, so it goes and its name is reused.
+    writeBytes(first, "half a sav");
+    ASSERT_TRUE(replaceFile(*fs, work, "new", error)) << error.description;
+    EXPECT_EQ(readBytes(work), "new");
+    EXPECT_FALSE(fs->exists(first));
+
+    // A save in progress elsewhere keeps its file; this save writes beside it.
+    auto other = makeSystemFileSystem();
+    ASSERT_TRUE(other->createNew(first, error));
+    ASSERT_TRUE(other->writeOpen("the other save", error));
+    EXPECT_FALSE(fs->isAbandoned(first));
+    ASSERT_TRUE(replaceFile(*fs, work, "newer", error)) << error.description;
+    EXPECT_EQ(readBytes(work), "newer");
+    EXPECT_FALSE(fs->exists(second));
+    ASSERT_TRUE(other->syncAndClose(error));
+    EXPECT_EQ(readBytes(first), "the other save");
+    EXPECT_TRUE(fs->isAbandoned(first));
+    EXPECT_FALSE(fs->isAbandoned(folder / "missing"));
+}
+
+} // namespace
+} // namespace tavro
