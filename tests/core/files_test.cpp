@@ -304,7 +304,7 @@ TEST_F(Fixture, ADeviceOrAPipeIsRefusedWithTheUsualMessageInsteadOfReadForever)
             std::_Exit(1);
         }
     });
-    for (const std::string path : {std::string("/dev/zero"), saved("pipe.tvc")}) {
+    for (const std::string &path : {std::string("/dev/zero"), saved("pipe.tvc")}) {
         desktop.messages.clear();
         EXPECT_FALSE(program.openWorkFile(path)) << path;
         ASSERT_EQ(desktop.messages.size(), 1u) << path;

@@ -134,6 +134,7 @@ int main(int argc, char **argv)
     put("profile", "extra-marks.tvp", full + mark + mark + "left over\r\n");
     put("profile", "lines.tvp", "Two Lines" + mark + "a\rb\nc\r\n\r\n");
     put("profile", "bad-name.tvp", "../up" + mark + "x\r\n");
+    put("profile", "long-name.tvp", std::string(300, 'l') + mark + "x\r\n");
 
     put("command_line", "empty", "");
     put("command_line", "profile", std::string("Home.tvp") + '\0' + full + "\r\n");

@@ -1,5 +1,6 @@
 // Fuzzes the profile reader: the input is a .tvp file, opened as the profile list
-// opens one. Whatever it read must save under its own name and read back the same.
+// opens one. Whatever it read must save under its own name and read back the
+// same, or fail to save with a message naming the file.
 
 #include <cstdint>
 
@@ -23,8 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::string name = program.profile.prof_name;
     if (!isValidProfileName(name))
         return 0;
-    if (!program.profiles.saveProfile(name))
-        fuzz::broken("a profile read from a file saves again", under.desktop.lastMessage());
+    if (!program.profiles.saveProfile(name)) {
+        // A name longer than the disk allows, say: the message names the file.
+        if (under.desktop.lastMessage().find(program.profiles.pathOf(name)) == std::string::npos)
+            fuzz::broken("a profile that cannot be saved gets a message naming its file");
+        return 0;
+    }
     std::string saved = program.profiles.pathOf(name);
     Profile before = program.profile;
     if (!program.profiles.openProfile(saved))
