@@ -95,7 +95,7 @@ TEST(FormFilling, EveryReaderSeesTheAnswersOfAFilledStandIn)
     // What is drawn on the page, read back as text: whole, as typed.
     std::vector<std::pair<std::string, std::string>> readers = {{"pdftotext", test::pdftotext(filled)}};
     if (test::haveCommand("mutool"))
-        readers.push_back({"mutool", test::runCommand("mutool draw -q -F txt -o - " + test::quoted(filled))});
+        readers.push_back({"mutool", test::mutoolText(filled)});
     for (const auto &[reader, text] : readers) {
         std::string page = test::squeezed(text);
         for (const std::string &expected : {title, std::string("C:\\Back\\slash (unbalanced"), kLongLine,
