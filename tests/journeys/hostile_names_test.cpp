@@ -120,7 +120,9 @@ struct ProgramIn {
     explicit ProgramIn(std::string folder) : root(std::move(folder))
     {
         desktop.openAction = platform::openWithShell;
-        desktop.fillAction = platform::showFilledForm;
+        desktop.fillAction = [](const std::string &fdf, std::string &reason) {
+            return platform::showFilledForm(fdf, reason, nullptr);
+        };
     }
     ~ProgramIn()
     {
