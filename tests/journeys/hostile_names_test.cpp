@@ -230,6 +230,23 @@ TEST(HostileNames, DocumentsAndFilledSheetsReachTheOpenActionAsOnePathAndNothing
     }
 }
 
+// The FDF file names its blank in Windows-1252, so a program folder whose name that
+// code page cannot hold cannot print: the print says why, and nothing is opened.
+TEST(HostileNames, AProgramFolderOutsideTheCodePageCannotPrintAndSaysSo)
+{
+    test::TempFolder sandbox;
+    Surroundings around;
+    fs::create_directory(sandbox / "work");
+    around.workIn(sandbox / "work");
+    RecordingOpener opener(around);
+    ProgramIn run(sandbox / "\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0"); // Cyrillic
+
+    output::Sheet sheet{"formtx.pdf", {{"title", "Harbour Lights"}}, {}};
+    EXPECT_FALSE(output::issueSheet(run.program, sheet));
+    EXPECT_EQ(run.desktop.lastMessage().rfind("Error writing file: ", 0), 0u) << run.desktop.lastMessage();
+    EXPECT_TRUE(opener.calls(0).empty());
+}
+
 // Every file under `folder` but those under `kept`, with its size and last change.
 std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> snapshot(const std::string &folder,
                                                                          const std::vector<std::string> &kept)
