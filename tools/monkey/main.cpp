@@ -422,6 +422,10 @@ private:
         }
         post(0);
         ++trail.step;
+        if (trail.step % 10000 == 0) {
+            std::fprintf(stderr, "monkey: %ld steps, %zu forms reached\n", trail.step, forms_.size());
+            std::fflush(stderr);
+        }
         ++acting_;
         QPointer<Window> before = active();
         actingIn_.push_back(before);
