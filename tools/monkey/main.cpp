@@ -1,0 +1,750 @@
+// Takes random user steps across the real windows of every form: clicks on any
+// visible, enabled control, typing of any text (Windows-1252 and beyond), menu
+// items, Back and Next, the close button, and dialogs answered at random. After
+// each step at least one window must be on screen; a crash, an exception or (in
+// the sanitized build) a memory or undefined-behaviour report ends the run with
+// the seed, the step and the steps that led there, so that it can be replayed.
+//
+//   monkey STEPS SEED
+//
+// The program folder is a fresh temporary folder, removed at the end: nothing is
+// written anywhere else, and no viewer or help program is ever started.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVROLUNE_HAS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVROLUNE_HAS_SANITIZER 1
+#endif
+#endif
+#ifdef TAVROLUNE_HAS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include "app/startup.h"
+#include "app/window_table.h"
+#include "core/cp1252.h"
+#include "core/file_system.h"
+#include "core/forms.h"
+#include "core/program.h"
+#include "pages/skeleton/wizard.h"
+#include "platform/form_filling.h"
+#include "toolkit/pictures.h"
+
+using namespace tavro;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Random = std::mt19937_64;
+
+int below(Random &random, int n) { return n <= 1 ? 0 : int(random() % std::uint64_t(n)); }
+bool chance(Random &random, int percent) { return below(random, 100) < percent; }
+template <class T> const T &pick(Random &random, const std::vector<T> &from)
+{
+    return from[std::size_t(below(random, int(from.size())))];
+}
+
+// ---- What happened, for the summary and for replaying a failure ----
+
+struct Trail {
+    std::uint64_t seed = 0;
+    long step = 0;
+    std::deque<std::string> last; // the last 30 steps
+    void add(std::string what)
+    {
+        last.push_back("step " + std::to_string(step) + ": " + std::move(what));
+        if (last.size() > 30)
+            last.pop_front();
+    }
+    void print(const std::string &why) const
+    {
+        std::fprintf(stderr, "\nmonkey FAILED: %s\n  seed %llu, step %ld; replay: monkey %ld %llu\n"
+                             "  the last %zu steps:\n",
+                     why.c_str(), (unsigned long long)seed, step, step, (unsigned long long)seed,
+                     last.size());
+        for (const auto &line : last)
+            std::fprintf(stderr, "    %s\n", line.c_str());
+        std::fflush(stderr);
+    }
+};
+Trail trail;
+
+[[noreturn]] void fail(const std::string &why)
+{
+    trail.print(why);
+    std::_Exit(1);
+}
+
+#ifdef TAVROLUNE_HAS_SANITIZER
+void onDeath() { trail.print("a crash or a sanitizer report (above)"); }
+#endif
+void onSignal(int signal)
+{
+    if (signal == SIGALRM) {
+        trail.print("a step has not finished in 60 seconds: the program hangs");
+        std::_Exit(1);
+    }
+    // Not safe in a signal handler in general; good enough for a test tool that is
+    // about to die anyway.
+    trail.print("signal " + std::to_string(signal));
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+std::string shortText(const QString &text)
+{
+    QString shown = text.left(40);
+    shown.replace('\n', "\\n");
+    std::string out = "\"" + shown.toStdString() + "\"";
+    if (text.size() > 40)
+        out += "... (" + std::to_string(text.size()) + " characters)";
+    return out;
+}
+
+// ---- A desktop that answers every dialog at random ----
+
+class RandomDesktop final : public Desktop {
+public:
+    RandomDesktop(Random &random, std::string root) : random_(random), root_(std::move(root)) {}
+
+    long messages = 0, questions = 0, fileDialogs = 0, cancelledDialogs = 0, filled = 0;
+    std::optional<std::string> nextFile; // set by the driver itself, taken first
+
+    void showMessage(const std::string &text) override { note("message", text); }
+    void systemMessage(const std::string &text) override { note("message", text); }
+    Answer ask(const std::string &question) override
+    {
+        ++questions;
+        Answer answer = std::array{Answer::Yes, Answer::No, Answer::Cancel}[std::size_t(below(random_, 3))];
+        trail.add("  question " + clip(question) + " -> " +
+                  (answer == Answer::Yes ? "Yes" : answer == Answer::No ? "No" : "Cancel"));
+        return answer;
+    }
+    bool confirm(const std::string &text) override
+    {
+        ++questions;
+        bool ok = chance(random_, 50);
+        trail.add("  confirm " + clip(text) + (ok ? " -> OK" : " -> Cancel"));
+        return ok;
+    }
+    std::optional<std::string> chooseFileToSave(const FileFilter &, const std::string &) override
+    {
+        return choose("save");
+    }
+    std::optional<std::string> chooseFileToOpen(const FileFilter &, const std::string &) override
+    {
+        return choose("open");
+    }
+    void openWithShell(const std::string &path) override { trail.add("  opened " + path); }
+    bool showFilledForm(const std::string &fdfPath, std::string &reason) override
+    {
+        // The form is filled for real, into the temp folder; no viewer is started.
+        std::string filledPath;
+        bool ok = platform::fillForm(fdfPath, filledPath, reason);
+        filled += ok;
+        trail.add("  filled form " + (ok ? filledPath : "failed: " + reason));
+        return ok;
+    }
+    void showHelp(const std::string &file, const std::string &topic) override
+    {
+        trail.add("  help " + file + " " + topic);
+    }
+    LocalTime now() override { return {2026, 12, 29, 9, 5, 7}; }
+    void wait(int) override {}
+
+private:
+    static std::string clip(const std::string &text)
+    {
+        return shortText(QString::fromStdString(text));
+    }
+    void note(const char *what, const std::string &text)
+    {
+        ++messages;
+        trail.add(std::string("  ") + what + " " + clip(text));
+    }
+
+    std::vector<std::string> filesIn(const std::string &folder, const std::string &extension) const
+    {
+        std::vector<std::string> found;
+        std::error_code error;
+        for (const auto &entry : fs::directory_iterator(folder, error))
+            if (entry.path().extension() == extension)
+                found.push_back(entry.path().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    std::optional<std::string> choose(const char *kind)
+    {
+        ++fileDialogs;
+        std::optional<std::string> path;
+        if (nextFile) {
+            path = std::move(nextFile);
+            nextFile.reset();
+        } else if (chance(random_, 15)) {
+            path = std::nullopt;
+        } else {
+            static const std::vector<std::string> names{
+                "work", "my work (draft)", "\"quoted\" name", "it's (2) [final]", "a b  c",
+                "\xC5\xBE\xC5\xB8 caf\xC3\xA9", "back\\slash", "semi;colon & $HOME `x`"};
+            static const std::vector<std::string> extensions{".tvc", ".tvc", ".tvp", "", ".txt"};
+            auto works = filesIn(root_ + "/savedwork", ".tvc");
+            auto profiles = filesIn(root_ + "/profiles", ".tvp");
+            switch (below(random_, 6)) {
+            case 0:
+            case 1:
+                if (!works.empty()) {
+                    path = pick(random_, works);
+                    break;
+                }
+                [[fallthrough]];
+            case 2:
+                if (!profiles.empty()) {
+                    path = pick(random_, profiles);
+                    break;
+                }
+                [[fallthrough]];
+            case 3:
+            case 4:
+                path = root_ + (chance(random_, 50) ? "/savedwork/" : "/profiles/") +
+                       pick(random_, names) + pick(random_, extensions);
+                break;
+            default:
+                path = root_ + (chance(random_, 50) ? "/savedwork/" : "/no such folder/x.tvc");
+            }
+        }
+        if (path)
+            std::replace(path->begin(), path->end(), '\0', '_');
+        cancelledDialogs += !path;
+        trail.add(std::string("  ") + kind + " dialog -> " + (path ? *path : "cancelled"));
+        return path;
+    }
+
+    Random &random_;
+    std::string root_;
+};
+
+// ---- The text a person might type ----
+
+QString randomText(Random &random)
+{
+    // Pieces within Windows-1252, and now and then one outside it.
+    static const std::vector<QString> pieces{
+        "a", "Z", "7", "0", " ", "  ", "word", "Title", "1999", "12/31/2026", "\"", "'", "(", ")",
+        "\\", "/", "&", "%", ",", ".", "-", "\n", "\t",
+        QString::fromUtf8("\xC5\xBE"),     // ž
+        QString::fromUtf8("\xC5\xB8"),     // Ÿ
+        QString::fromUtf8("\xC3\xA9"),     // é
+        QString::fromUtf8("\xE2\x82\xAC"), // €
+        QString::fromUtf8("\xE2\x80\x9C"), QString::fromUtf8("\xE2\x80\x9D"), // curly quotes
+        QString::fromUtf8("\xE2\x80\x94"), // em dash
+        QString::fromUtf8("\xC2\xA9"),     // ©
+        QString::fromUtf8("\xC3\x9F"),     // ß
+        QString::fromUtf8("\xC3\xBF"),     // ÿ
+    };
+    static const std::vector<QString> outside{
+        QString::fromUtf8("\xC4\x80"),         // Ā
+        QString::fromUtf8("\xCE\xA9"),         // Ω
+        QString::fromUtf8("\xE4\xB8\xAD"),     // a CJK character
+        QString::fromUtf8("\xF0\x9F\x98\x80"), // an emoji: a surrogate pair
+        QString(QChar(0x0081)),                // a hole in the code page
+    };
+    int length = 1 + below(random, 12);
+    if (chance(random, 8))
+        length = 50 + below(random, 300);
+    if (chance(random, 1))
+        length = 1000 + below(random, 2000);
+    QString text;
+    while (text.size() < length)
+        text += pick(random, pieces);
+    if (chance(random, 6))
+        text.insert(below(random, int(text.size()) + 1), pick(random, outside));
+    return text;
+}
+
+// ---- One run of the program ----
+
+struct Session {
+    Program program;
+    Pictures pictures{program.resources};
+    Wizard wizard{program, pictures, makeWindow};
+    Session(const std::string &root, FileSystem &files, Desktop &desktop) : program(root, files, desktop) {}
+    ~Session()
+    {
+        for (Window *w : wizard.windows())
+            delete w;
+    }
+};
+
+bool isShellWindow(Page page)
+{
+    switch (page) {
+    case Page::frmSplash:
+    case Page::frmTavroluneOpen:
+    case Page::frmChooseForm:
+    case Page::frmAbout:
+    case Page::frmNewProfile:
+    case Page::frmMessage:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class Monkey : public QObject {
+public:
+    Monkey(long steps, std::uint64_t seed, const std::string &root)
+        : steps_(steps), random_(seed), root_(root), files_(makeSystemFileSystem()), desktop_(random_, root)
+    {
+        fs::create_directory(root + "/savedwork");
+        fs::create_directory(root + "/profiles");
+        makeWorkFiles();
+    }
+
+    void begin()
+    {
+        newSession("");
+        post(0);
+    }
+
+    int finish() const
+    {
+        std::printf("monkey: %ld steps, seed %llu, %ld program starts, %ld exits\n", trail.step,
+                    (unsigned long long)trail.seed, starts_, exits_);
+        std::printf("  messages %ld, questions %ld, file dialogs %ld (%ld cancelled), forms filled %ld, "
+                    "refused characters checked %ld\n",
+                    desktop_.messages, desktop_.questions, desktop_.fileDialogs, desktop_.cancelledDialogs,
+                    desktop_.filled, refusals_);
+        std::printf("  windows visited (%zu):", windows_.size());
+        for (const auto &[name, count] : windows_)
+            std::printf(" %s:%ld", name.c_str(), count);
+        std::printf("\n  forms reached (%zu of 19):", forms_.size());
+        for (int type : forms_)
+            std::printf(" [%s]", workTypeName(type).c_str());
+        std::printf("\n");
+        // A run long enough to go everywhere that missed a form has not tested it.
+        if (trail.step >= 20000 && forms_.size() < 19) {
+            std::printf("monkey FAILED: fewer than nineteen forms reached in %ld steps\n", trail.step);
+            return 1;
+        }
+        return 0;
+    }
+
+private:
+    // One work file of each form, for the dialogs and the command line to open.
+    void makeWorkFiles()
+    {
+        Session maker(root_, *files_, desktop_);
+        for (int type = 1; type <= 19; ++type) {
+            maker.program.clearWorkRecord();
+            maker.program.work.work_type = std::int16_t(type);
+            std::string name = workTypeName(type).substr(5);
+            std::replace(name.begin(), name.end(), '/', '-');
+            workFiles_.push_back(root_ + "/savedwork/form " + name + ".tvc");
+            desktop_.nextFile = workFiles_.back();
+            if (!maker.program.saveWorkAs())
+                fail("could not write the work file " + workFiles_.back());
+        }
+        // And a damaged one.
+        std::FILE *damaged = std::fopen((root_ + "/savedwork/damaged (copy).tvc").c_str(), "wb");
+        std::fputs("not a work file\r\n\x01\x02", damaged);
+        std::fclose(damaged);
+    }
+
+    void newSession(const std::string &commandLine)
+    {
+        session_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session_ = std::make_unique<Session>(root_, *files_, desktop_);
+        ++starts_;
+        trail.add("start the program" + (commandLine.empty() ? std::string() : " with " + commandLine));
+        start(session_->wizard, commandLine);
+    }
+
+    void post(int ms) { QTimer::singleShot(ms, this, [this] { tick(); }); }
+
+    // Every step: a few passes of the event loop so that queued work (deferred
+    // deletes, the wizard's own checks) is done, then the checks, then the step.
+    // The next tick is posted before the step, so that a step that opens a modal
+    // window goes on being driven from inside that window's loop.
+    void tick()
+    {
+        if (settling_ < 3) {
+            ++settling_;
+            post(0);
+            return;
+        }
+        if (acting_ > 0 && !modalSince()) {
+            // A step is still running and opened no window to drive: wait for it.
+            post(1);
+            return;
+        }
+        settling_ = 0;
+        alarm(60); // a watchdog: a step that never returns is a hang
+        check();
+        if (trail.step >= steps_) {
+            if (acting_ == 0)
+                QCoreApplication::exit(0);
+            else
+                post(1);
+            return;
+        }
+        post(0);
+        ++trail.step;
+        if (trail.step % 10000 == 0) {
+            std::fprintf(stderr, "monkey: %ld steps, %zu forms reached\n", trail.step, forms_.size());
+            std::fflush(stderr);
+        }
+        ++acting_;
+        QPointer<Window> before = active();
+        actingIn_.push_back(before);
+        try {
+            act();
+        } catch (const std::exception &e) {
+            fail(std::string("an exception: ") + e.what());
+        } catch (...) {
+            fail("an exception");
+        }
+        actingIn_.pop_back();
+        --acting_;
+    }
+
+    // Whether a modal window opened while the innermost running step was under way.
+    bool modalSince() const
+    {
+        Window *now = active();
+        return now && now->isModalWindow() && now != actingIn_.back();
+    }
+
+    void check()
+    {
+        Wizard &wizard = session_->wizard;
+        if (wizard.quitting()) {
+            if (acting_ > 0)
+                return; // the modal loops unwind first
+            ++exits_;
+            newSession(pickCommandLine());
+            return;
+        }
+        int visible = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<QMenu *>(w))
+                ++visible;
+        if (visible == 0)
+            fail("no window is visible");
+        for (Window *w : wizard.windows())
+            if (w->isVisible())
+                ++windows_[pageName(w->page())];
+        Window *now = active();
+        int type = session_->program.work.work_type;
+        if (now && !isShellWindow(now->page()) && type >= 1 && type <= 19)
+            forms_.insert(type);
+    }
+
+    std::string pickCommandLine()
+    {
+        int roll = below(random_, 10);
+        if (roll < 3)
+            return "";
+        if (roll < 9)
+            return pick(random_, workFiles_);
+        return root_ + "/savedwork/damaged (copy).tvc";
+    }
+
+    // The window a person would be using: a modal one while it shows, else mostly
+    // the newest one, sometimes another one on screen.
+    Window *active() const
+    {
+        std::vector<Window *> shown;
+        for (Window *w : session_->wizard.windows())
+            if (w->isVisible() && w->page() != Page::frmSplash)
+                shown.push_back(w);
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+            if ((*it)->isModalWindow())
+                return *it;
+        return shown.empty() ? nullptr : shown.back();
+    }
+
+    template <class T> std::vector<T *> usable(Window *window) const
+    {
+        std::vector<T *> found;
+        for (T *w : window->findChildren<T *>())
+            if (w->isVisible() && w->isEnabled())
+                found.push_back(w);
+        return found;
+    }
+
+    static void leafActions(QMenu *menu, std::vector<QAction *> &out)
+    {
+        for (QAction *a : menu->actions()) {
+            if (!a->isEnabled() || !a->isVisible() || a->isSeparator())
+                continue;
+            if (a->menu())
+                leafActions(a->menu(), out);
+            else
+                out.push_back(a);
+        }
+    }
+
+    static std::string where(QWidget *control)
+    {
+        QWidget *top = control->window();
+        return top->objectName().toStdString() + "/" + control->objectName().toStdString();
+    }
+
+    void act()
+    {
+        Window *window = active();
+        if (!window) {
+            trail.add("nothing to act on");
+            return;
+        }
+        if (acting_ == 1 && chance(random_, 20)) {
+            // Sometimes another window on screen.
+            std::vector<Window *> shown;
+            for (Window *w : session_->wizard.windows())
+                if (w->isVisible() && w->page() != Page::frmSplash)
+                    shown.push_back(w);
+            window = pick(random_, shown);
+        }
+        int roll = below(random_, 1000);
+        if (roll < 4 && acting_ == 1) {
+            trail.add("quit and start over");
+            session_->wizard.quit();
+            return;
+        }
+        if (roll < 30) {
+            trail.add("close " + window->objectName().toStdString());
+            window->close();
+            return;
+        }
+        if (roll < 200 && backOrNext(window, roll < 80 ? "cmdBack" : "cmdNext"))
+            return;
+        if (roll < 320 && menu(window))
+            return;
+        if (roll < 560 && typeInto(window))
+            return;
+        if (roll < 590 && chooseItem(window))
+            return;
+        click(window);
+    }
+
+    bool backOrNext(Window *window, const char *name)
+    {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        trail.add(std::string("click ") + where(button));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+
+    bool click(Window *window)
+    {
+        auto buttons = usable<QAbstractButton>(window);
+        if (buttons.empty()) {
+            trail.add("no button on " + window->objectName().toStdString());
+            return false;
+        }
+        QAbstractButton *button = pick(random_, buttons);
+        trail.add("click " + where(button));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+
+    bool menu(Window *window)
+    {
+        auto *bar = window->findChild<QMenuBar *>();
+        if (!bar)
+            return false;
+        std::vector<QAction *> actions;
+        for (QAction *a : bar->actions())
+            if (a->isEnabled() && a->isVisible() && a->menu())
+                leafActions(a->menu(), actions);
+        if (actions.empty())
+            return false;
+        QAction *action = pick(random_, actions);
+        // Exit ends the program: it is chosen less often than the others, so that
+        // runs get deep into the forms.
+        if (action->objectName().contains("Exit"))
+            action = pick(random_, actions);
+        trail.add("menu " + window->objectName().toStdString() + "/" + action->objectName().toStdString() +
+                  " (" + action->text().toStdString() + ")");
+        action->trigger();
+        return true;
+    }
+
+    bool chooseItem(Window *window)
+    {
+        auto combos = usable<QComboBox>(window);
+        auto lists = usable<QListWidget>(window);
+        if (!combos.empty() && (lists.empty() || chance(random_, 50))) {
+            QComboBox *combo = pick(random_, combos);
+            if (combo->count() == 0)
+                return false;
+            int index = below(random_, combo->count());
+            trail.add("choose item " + std::to_string(index) + " of " + where(combo));
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            return true;
+        }
+        if (!lists.empty()) {
+            QListWidget *list = pick(random_, lists);
+            if (list->count() == 0)
+                return false;
+            QListWidgetItem *item = list->item(below(random_, list->count()));
+            trail.add("choose item of " + where(list));
+            QRect place = list->visualItemRect(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+            return true;
+        }
+        return false;
+    }
+
+    static bool storable(const QString &text)
+    {
+        for (QChar c : text)
+            if (c.isSurrogate() || !cp1252::isStorable(c.unicode()))
+                return false;
+        return true;
+    }
+    static QString textOf(QWidget *box)
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            return line->text();
+        return static_cast<QPlainTextEdit *>(box)->toPlainText();
+    }
+
+    bool typeInto(Window *window)
+    {
+        std::vector<QWidget *> boxes;
+        for (QLineEdit *w : usable<QLineEdit>(window))
+            if (!w->isReadOnly())
+                boxes.push_back(w);
+        for (QPlainTextEdit *w : usable<QPlainTextEdit>(window))
+            if (!w->isReadOnly())
+                boxes.push_back(w);
+        if (boxes.empty())
+            return false;
+        QPointer<QWidget> box = pick(random_, boxes);
+        if (chance(random_, 10)) {
+            trail.add("clear " + where(box));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            return true;
+        }
+        QString text = randomText(random_);
+        trail.add("type " + shortText(text) + " into " + where(box));
+        box->setFocus();
+        QPointer<Window> in = window;
+        for (QChar c : text) {
+            if (!box || !in || !box->isVisible() || !box->isEnabled())
+                return true; // the typing took the person elsewhere
+            if (c == '\n') {
+                QTest::keyClick(box, Qt::Key_Return);
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QApplication::sendEvent(box, &release);
+        }
+        // Whatever was typed, a box holds only what a work file can store.
+        if (box && !storable(textOf(box)))
+            fail("the box " + where(box) + " holds a character outside the code page: " +
+                 shortText(textOf(box)));
+        refusals_ += !storable(text);
+        return true;
+    }
+
+    long steps_;
+    Random random_;
+    std::string root_;
+    std::unique_ptr<FileSystem> files_;
+    RandomDesktop desktop_;
+    std::unique_ptr<Session> session_;
+    std::vector<std::string> workFiles_;
+    int settling_ = 0;
+    int acting_ = 0;
+    std::vector<QPointer<Window>> actingIn_;
+    long starts_ = 0, exits_ = 0, refusals_ = 0;
+    std::map<std::string, long> windows_;
+    std::set<int> forms_;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: monkey STEPS SEED\n");
+        return 2;
+    }
+    long steps = std::atol(argv[1]);
+    trail.seed = std::strtoull(argv[2], nullptr, 10);
+#ifdef TAVROLUNE_HAS_SANITIZER
+    __sanitizer_set_death_callback(onDeath);
+#endif
+    std::signal(SIGSEGV, onSignal);
+    std::signal(SIGABRT, onSignal);
+    std::signal(SIGFPE, onSignal);
+    std::signal(SIGBUS, onSignal);
+    std::signal(SIGALRM, onSignal);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform cannot raise windows and says so each time.
+    static QtMessageHandler qtDefault = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains("does not support raise()"))
+            qtDefault(type, context, text);
+    });
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    std::string pattern = (fs::temp_directory_path() / "tavrolune-monkey-XXXXXX").string();
+    std::string root = mkdtemp(pattern.data());
+    fs::create_directory_symlink(TAVROLUNE_RESOURCES, root + "/resources");
+
+    int result = 0;
+    {
+        Monkey monkey(steps, trail.seed, root);
+        monkey.begin();
+        app.exec();
+        result = monkey.finish();
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    return result;
+}
