@@ -58,13 +58,20 @@ public:
 
     bool readFile(const std::string &path, std::string &bytes, FileError &error) override
     {
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Not blocking: opening a pipe would otherwise wait for a writer that never comes.
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             return fail(error, path);
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
             ::close(fd);
             error = {kPermissionDenied, "Permission denied"};
+            return false;
+        }
+        // Only a plain file has an end: a device or a pipe could be read forever.
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            error = {75, "Path/File access error"};
             return false;
         }
         bytes.clear();

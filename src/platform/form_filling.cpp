@@ -282,15 +282,22 @@ class Filler {
 public:
     explicit Filler(QPDF &pdf) : pdf_(pdf), forms_(pdf) {}
 
-    void fill(const std::vector<Answer> &answers)
+    // Fills every field the blank has; the names of answers it has no field for are
+    // added to `unplaced`, so that no answer goes missing from a printed form unsaid.
+    void fill(const std::vector<Answer> &answers, std::vector<std::string> &unplaced)
     {
         std::map<std::string, std::vector<QPDFFormFieldObjectHelper>> byName;
         for (QPDFFormFieldObjectHelper field : forms_.getFormFields())
             byName[field.getFullyQualifiedName()].push_back(field);
         for (const Answer &answer : answers) {
             auto found = byName.find(answer.name);
-            if (found == byName.end())
-                continue; // a field this blank does not have
+            if (found == byName.end()) {
+                // "Off" is how the program's FDF leaves a box unticked.
+                bool said = answer.text != "Off" && answer.text.find_first_not_of(" \n") != std::string::npos;
+                if (said)
+                    unplaced.push_back(answer.name);
+                continue;
+            }
             for (QPDFFormFieldObjectHelper &field : found->second)
                 fillField(field, answer);
         }
@@ -447,8 +454,10 @@ std::string freshName(const fs::path &folder, const std::string &stem)
 
 } // namespace
 
-bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &reason)
+bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &reason,
+              std::vector<std::string> *unplaced)
 {
+    std::vector<std::string> missing;
     std::vector<Answer> answers;
     std::string target;
     if (!readFdf(fdfPath, answers, target, reason))
@@ -481,7 +490,7 @@ bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &
             reason = "the blank form " + target + " has no form fields";
             return false;
         }
-        Filler(pdf).fill(answers);
+        Filler(pdf).fill(answers, missing);
         QPDFWriter writer(pdf, partial.c_str());
         writer.write();
     } catch (std::exception &e) {
@@ -496,13 +505,30 @@ bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &
         return false;
     }
     filledPath = output;
+    if (unplaced)
+        *unplaced = std::move(missing);
     return true;
 }
 
-bool showFilledForm(const std::string &fdfPath, std::string &reason)
+std::string unplacedNotice(const std::vector<std::string> &names)
+{
+    const size_t shown = 8;
+    std::string list;
+    for (size_t i = 0; i < names.size() && i < shown; ++i)
+        list += (i ? ", \"" : "\"") + names[i] + "\"";
+    if (names.size() > shown)
+        list += " and " + std::to_string(names.size() - shown) + " more";
+    return "This blank form has no place for " +
+           std::string(names.size() == 1 ? "one of your answers" : std::to_string(names.size()) + " of your answers") +
+           " (" + list + "), so the filled form does not show " + (names.size() == 1 ? "it" : "them") +
+           ". Write the missing answers on the printed form before you sign it, or place the matching "
+           "edition of the blank form in the program's \"official\" folder.";
+}
+
+bool showFilledForm(const std::string &fdfPath, std::string &reason, std::vector<std::string> *unplaced)
 {
     std::string filled;
-    if (!fillForm(fdfPath, filled, reason))
+    if (!fillForm(fdfPath, filled, reason, unplaced))
         return false;
     if (!QProcess::startDetached("xdg-open", {QString::fromStdString(filled)})) {
         reason = "the desktop's viewer could not be started (xdg-open)";

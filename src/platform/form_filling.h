@@ -13,8 +13,14 @@ namespace tavro::platform {
 // Reads the FDF file, fills the PDF that its /F entry names and writes the filled
 // PDF into the FDF file's folder under a name no earlier filling used. False, with
 // the reason, when the FDF file or the blank cannot be read, or the filled form
-// cannot be written; nothing is left behind then.
-bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &reason);
+// cannot be written; nothing is left behind then. `unplaced`, when given, receives
+// the names of the answers the blank has no field for (an official blank of another
+// edition may lack some), blank answers and unticked boxes aside.
+bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &reason,
+              std::vector<std::string> *unplaced = nullptr);
+
+// What the person is told when a filled form lacks some answers: which, and what to do.
+std::string unplacedNotice(const std::vector<std::string> &names);
 
 // Where the text of one field goes: the type size and the lines, so that the whole
 // answer fits its box. Text is Windows-1252; sizes are in points.

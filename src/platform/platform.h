@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/desktop.h"
 
@@ -21,7 +22,8 @@ std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilt
 void openWithShell(const std::string &path);
 
 // Fills the blank form an FDF file names and opens the filled form with the desktop.
-bool showFilledForm(const std::string &fdfPath, std::string &reason);
+// `unplaced` receives the answers the blank had no field for.
+bool showFilledForm(const std::string &fdfPath, std::string &reason, std::vector<std::string> *unplaced);
 
 LocalTime now();
 // Blocks the thread; no events are handled meanwhile.

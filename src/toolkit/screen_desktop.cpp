@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "message_window.h"
+#include "platform/form_filling.h"
 #include "platform/platform.h"
 
 namespace tavro {
@@ -50,7 +51,12 @@ void ScreenDesktop::openWithShell(const std::string &path) { platform::openWithS
 
 bool ScreenDesktop::showFilledForm(const std::string &fdfPath, std::string &reason)
 {
-    return platform::showFilledForm(fdfPath, reason);
+    std::vector<std::string> unplaced;
+    if (!platform::showFilledForm(fdfPath, reason, &unplaced))
+        return false;
+    if (!unplaced.empty())
+        showMessage(platform::unplacedNotice(unplaced));
+    return true;
 }
 
 void ScreenDesktop::showHelp(const std::string &helpFile, const std::string &)

@@ -1,7 +1,12 @@
 // The shared text file, saving, Save As and Open, against real and failing disks.
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "core/cp1252.h"
 #include "core/program.h"
@@ -284,6 +289,29 @@ TEST_F(Fixture, GarbageAndHugeFilesNeverCrashTheReader)
     std::string huge(40 * 1024 * 1024, 'x');
     writeBytes(saved("huge.tvc"), huge);
     EXPECT_FALSE(program.openWorkFile(saved("huge.tvc")));
+}
+
+TEST_F(Fixture, ADeviceOrAPipeIsRefusedWithTheUsualMessageInsteadOfReadForever)
+{
+    ASSERT_EQ(::mkfifo(saved("pipe.tvc").c_str(), 0600), 0);
+    // A reader that waits or reads without end would hang the whole test program.
+    std::atomic<bool> done = false;
+    std::thread watchdog([&done] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!done) {
+            std::fprintf(stderr, "reading a device or a pipe did not end\n");
+            std::_Exit(1);
+        }
+    });
+    for (const std::string &path : {std::string("/dev/zero"), saved("pipe.tvc")}) {
+        desktop.messages.clear();
+        EXPECT_FALSE(program.openWorkFile(path)) << path;
+        ASSERT_EQ(desktop.messages.size(), 1u) << path;
+        EXPECT_EQ(desktop.messages[0].rfind("Error reading file: " + path + ".", 0), 0u) << desktop.messages[0];
+    }
+    done = true;
+    watchdog.join();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // A filled sheet of every blank form, from the answers a real applicant would give:
 // the form's first print button writes the FDF file, the filling layer fills the
-// blank, and pdftk's field dump and pdftotext, as independent readers, must find
-// every answer the writer wrote, whole, in its own field. Set TAVROLUNE_SCREENSHOTS
-// to keep each filled sheet for a look.
+// blank, and independent readers must find every answer the writer wrote, whole:
+// pdftk's field dump in its own field, and the text that two different renderers
+// (Poppler's pdftotext and MuPDF's mutool draw) find drawn on the pages. Set
+// TAVROLUNE_SCREENSHOTS to keep each filled sheet, with its first page rendered by
+// both, for a look.
 
 #include <filesystem>
 #include <functional>
@@ -441,7 +443,7 @@ using FilledSheets = test::Journey;
 
 TEST_F(FilledSheets, EveryFormShowsEveryAnswerInItsOwnField)
 {
-    ASSERT_TRUE(test::haveCommand("pdftk") && test::haveCommand("pdftotext"));
+    ASSERT_TRUE(test::haveCommand("pdftk") && test::haveCommand("pdftotext") && test::haveCommand("mutool"));
     const QByteArray keep = qgetenv("TAVROLUNE_SCREENSHOTS");
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.pdf);
@@ -459,12 +461,17 @@ TEST_F(FilledSheets, EveryFormShowsEveryAnswerInItsOwnField)
         std::string filled, reason;
         ASSERT_TRUE(platform::fillForm(desktop.filled[0], filled, reason)) << reason;
         if (!keep.isEmpty()) {
-            std::filesystem::copy_file(filled, keep.toStdString() + "/filled-" + c.pdf,
-                                       std::filesystem::copy_options::overwrite_existing);
+            const std::string kept = keep.toStdString() + "/filled-" + c.pdf;
+            std::filesystem::copy_file(filled, kept, std::filesystem::copy_options::overwrite_existing);
+            const std::string stem = kept.substr(0, kept.size() - 4);
+            test::runCommand("pdftoppm -r 60 -f 1 -l 1 -png " + test::quoted(kept) + " " + test::quoted(stem + "-poppler"));
+            test::runCommand("mutool draw -q -r 60 -o " + test::quoted(stem + "-mupdf.png") + " " + test::quoted(kept) + " 1");
         }
 
         const auto fields = test::pdftkFields(filled);
-        const std::string text = test::squeezed(test::pdftotext(filled));
+        const std::string poppler = test::squeezed(test::pdftotext(filled));
+        const std::string mupdf = test::squeezed(test::mutoolText(filled));
+        ASSERT_FALSE(mupdf.empty()) << "mutool drew nothing";
         for (const output::FieldValue &f : slot->sheet.fields) {
             SCOPED_TRACE("field \"" + f.name + "\"");
             auto found = fields.find(f.name);
@@ -477,7 +484,8 @@ TEST_F(FilledSheets, EveryFormShowsEveryAnswerInItsOwnField)
             EXPECT_EQ(found->second.value, asRead(f.value));
             const std::string shown = test::squeezed(f.value);
             if (shown != " " && !shown.empty()) {
-                EXPECT_NE(text.find(shown), std::string::npos) << "not drawn: " << f.value;
+                EXPECT_NE(poppler.find(shown), std::string::npos) << "Poppler does not draw: " << f.value;
+                EXPECT_NE(mupdf.find(shown), std::string::npos) << "MuPDF does not draw: " << f.value;
             }
         }
     }

@@ -95,7 +95,7 @@ TEST(FormFilling, EveryReaderSeesTheAnswersOfAFilledStandIn)
     // What is drawn on the page, read back as text: whole, as typed.
     std::vector<std::pair<std::string, std::string>> readers = {{"pdftotext", test::pdftotext(filled)}};
     if (test::haveCommand("mutool"))
-        readers.push_back({"mutool", test::runCommand("mutool draw -q -F txt -o - " + test::quoted(filled))});
+        readers.push_back({"mutool", test::mutoolText(filled)});
     for (const auto &[reader, text] : readers) {
         std::string page = test::squeezed(text);
         for (const std::string &expected : {title, std::string("C:\\Back\\slash (unbalanced"), kLongLine,
@@ -231,9 +231,22 @@ TEST(FormFilling, FillsAnyAcroFormNotOnlyTheStandIns)
     test::TempFolder t;
     std::string copy = t / "~rs2.tmp", fdf = t / "official.fdf";
     test::writeBytes(copy, otherMakersForm());
-    test::writeBytes(fdf, fdfText({{"person.name", "Zo\xEB \x93Q\x94"}, {"agree", "Yes"}}, copy));
+    // Answers this blank has no field for are named, so they are not lost unsaid;
+    // a blank answer or an unticked box is nothing to miss.
+    test::writeBytes(fdf, fdfText({{"person.name", "Zo\xEB \x93Q\x94"},
+                                   {"agree", "Yes"},
+                                   {"nature of work", "Poems"},
+                                   {"2a yes", "Yes"},
+                                   {"2a no", "Off"},
+                                   {"previous", " "}},
+                                  copy));
     std::string filled, reason;
-    ASSERT_TRUE(platform::fillForm(fdf, filled, reason)) << reason;
+    std::vector<std::string> unplaced;
+    ASSERT_TRUE(platform::fillForm(fdf, filled, reason, &unplaced)) << reason;
+    EXPECT_EQ(unplaced, (std::vector<std::string>{"nature of work", "2a yes"}));
+    const std::string notice = platform::unplacedNotice(unplaced);
+    EXPECT_NE(notice.find("2 of your answers (\"nature of work\", \"2a yes\")"), std::string::npos) << notice;
+    EXPECT_NE(platform::unplacedNotice(std::vector<std::string>(11, "x")).find("and 3 more"), std::string::npos);
     auto fields = test::pdftkFields(filled);
     EXPECT_EQ(fields["person.name"].value, "Zo\u00eb \u201cQ\u201d");
     EXPECT_EQ(fields["agree"].value, "On");

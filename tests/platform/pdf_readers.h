@@ -102,6 +102,12 @@ inline std::string pdftotext(const std::string &pdf, int page = 0)
     return runCommand("pdftotext -enc UTF-8" + pages + " " + quoted(pdf) + " -");
 }
 
+// The text MuPDF finds when it draws every page, annotations and form fields included.
+inline std::string mutoolText(const std::string &pdf)
+{
+    return runCommand("mutool draw -q -F txt -o - " + quoted(pdf));
+}
+
 inline int pageCount(const std::string &pdf)
 {
     std::smatch m;

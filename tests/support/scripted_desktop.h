@@ -3,6 +3,7 @@
 // dialogs from a script, keeps a fixed clock and never sleeps.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,12 +52,22 @@ public:
     {
         return nextFile(folder);
     }
-    void openWithShell(const std::string &path) override { opened.push_back(path); }
+    // When set, files handed to the desktop go on to these too: a test of the real
+    // open action and viewer sets them to the platform's own.
+    std::function<void(const std::string &)> openAction;
+    std::function<bool(const std::string &, std::string &)> fillAction;
+
+    void openWithShell(const std::string &path) override
+    {
+        opened.push_back(path);
+        if (openAction)
+            openAction(path);
+    }
     std::vector<std::string> filled; // FDF files handed over to be filled and shown
-    bool showFilledForm(const std::string &fdfPath, std::string &) override
+    bool showFilledForm(const std::string &fdfPath, std::string &reason) override
     {
         filled.push_back(fdfPath);
-        return true;
+        return fillAction ? fillAction(fdfPath, reason) : true;
     }
     void showHelp(const std::string &file, const std::string &) override { opened.push_back(file); }
     LocalTime now() override { return clock; }

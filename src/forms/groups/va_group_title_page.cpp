@@ -6,7 +6,7 @@ namespace {
 
 const char *const kGroupPreviousTitle = "Group Registration/Photos";
 
-const Help titleHelp{
+const Help groupTitleHelp{
     "Title for Group",
     "A title must be given for the whole group of photographs. It identifies the group in the "
     "registration and in the indexes of the Copyright Office.",
@@ -29,12 +29,15 @@ const Help pagesHelp{
     "Give the page or pages of the periodical issue on which the contribution is printed; give an "
     "inclusive range when there are several.",
     "pp. 22-27"};
+const QString kContributionNote =
+    "If this work was published as a contribution to a periodical, serial, or collection, give "
+    "information abou the collective work in which the contribution appeared.";
 
 } // namespace
 
-frmTitleGVa::frmTitleGVa(Wizard &wizard) : WizardPage(wizard, Page::frmTitleGVa)
+frmTitleGVa::frmTitleGVa(Wizard &wizard) : TitlePage(wizard, Page::frmTitleGVa)
 {
-    auto title = textBox("title", work.title, 159).at(4560, 705, 4815, 285).help(titleHelp);
+    auto title = textBox("title", work.title, 159).at(4560, 705, 4815, 285).help(groupTitleHelp);
     label("Label1", "Title for the Group of Photographs", title).at(2760, 660, 1755, 435).bold();
 
     // Shown, never loaded or read: the previous title is written as a constant.
@@ -45,34 +48,9 @@ frmTitleGVa::frmTitleGVa(Wizard &wizard) : WizardPage(wizard, Page::frmTitleGVa)
     auto nature = textBox("work_nature", work.work_nature, 96).at(4560, 1785, 4815, 285).help(natureHelp);
     label("Label13", "Nature of this Work", nature).at(2760, 1830, 1755, 255).bold();
 
-    QFrame *publication = frame("Frame1", 2640, 2400, 7095, 3015);
-    label("Label2", "Publication As a Contribution", nullptr, publication).at(120, 240, 3000, 255).bold();
-    label("Label3",
-          "If this work was published as a contribution to a periodical, serial, or collection, give "
-          "information abou the collective work in which the contribution appeared.",
-          nullptr, publication)
-        .at(120, 480, 5775, 375)
-        .small();
-    auto collective = textArea("collective_title", work.collective_title, 170, publication)
-                          .at(2520, 1080, 3495, 495)
-                          .help(collectiveHelp);
-    label("Label4", "Title of Collective Work", collective, publication).at(120, 1200, 2300, 255).bold();
-    label("Label5", "If published in a periodical or serial give:", nullptr, publication)
-        .at(120, 1920, 4000, 255)
-        .small();
-    auto volume = textBox("ser_volume", work.ser_volume, 29, publication).at(120, 2520, 1215, 285).help(volumeHelp);
-    auto number = textBox("ser_number", work.ser_number, 16, publication)
-                      .at(1680, 2520, 1215, 285)
-                      .digitsOnly()
-                      .help(numberHelp);
-    auto issueDate = textBox("ser_issue_date", work.ser_issue_date, 25, publication)
-                         .at(3240, 2520, 2415, 285)
-                         .help(issueDateHelp);
-    auto pages = textBox("ser_on_pages", work.ser_on_pages, 14, publication).at(6000, 2520, 975, 285).help(pagesHelp);
-    label("Label6", "Volume", volume, publication).at(120, 2160, 1215, 255).bold();
-    label("Label7", "Number", number, publication).at(1680, 2160, 1215, 255).bold();
-    label("Label8", "Issue Date", issueDate, publication).at(3240, 2160, 2415, 255).bold();
-    label("Label9", "On Pages", pages, publication).at(6000, 2160, 975, 255).bold();
+    contributionFrame({.help = {collectiveHelp, volumeHelp, numberHelp, issueDateHelp, pagesHelp},
+                       .onPagesLimit = 14,
+                       .note = kContributionNote});
 
     // Every exit but Back records the group's previous title; Back withdraws it, so a
     // user who turns the group off finds an empty previous-title box.

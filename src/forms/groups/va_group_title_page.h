@@ -1,13 +1,13 @@
 #pragma once
 
-#include "pages/skeleton/wizard_page.h"
+#include "pages/basic/title_page.h"
 
 namespace tavro {
 
 // Space 1 of a Form VA group of published photographs: the group's title, the nature
 // of the work and publication as a contribution. Such a registration always carries
 // the previous title "Group Registration/Photos".
-class frmTitleGVa : public WizardPage {
+class frmTitleGVa : public TitlePage {
     Q_OBJECT
 public:
     explicit frmTitleGVa(Wizard &wizard);

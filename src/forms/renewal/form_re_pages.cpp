@@ -10,7 +10,7 @@ namespace tavro {
 
 namespace {
 
-const Help titleHelp{"Title of Work",
+const Help renewedTitleHelp{"Title of Work",
                      "Give the full title of the work along with any descriptive wording or subtitles included "
                      "with the title in the original registration.  In the case of a musical composition, give "
                      "the specific instrumentation of the work.",
@@ -26,6 +26,16 @@ const Help collectiveHelp{"Title of Collective Work",
                           "periodical, serial, or other composite work.  Provide the Title of the collective Work "
                           "in which applicant's work appeared.",
                           "The Harbour Quarterly; Northern Lights Review; The Saturday Courier"};
+const Help volumeHelp{"Volume", "Enter the volume of the periodical in which the work appeared.", "XI"};
+const Help numberHelp{"Issue Number", "Enter the issue number  of the periodical/serial in which the work appeared.",
+                      "10"};
+const Help issueDateHelp{"Issue Date",
+                         "Enter date that appears on the actual copy/display  of the volume and issue in which "
+                         "the work appears.",
+                         "Nov. 1, 1964"};
+const QString kContributionNote =
+    "If this work was published as a contribution to a periodical, serial, or collection, give "
+    "information abou the collective work in which the contribution appeared.";
 
 const Help origRegHelp{
     "Was this work registered in the 1st 28yr Term?",
@@ -62,45 +72,28 @@ const QString kAgentDefault = "Name of Renewal Claimant";
 
 // ---- The work renewed ----
 
-frmTitleRe::frmTitleRe(Wizard &wizard) : WizardPage(wizard, Page::frmTitleRe)
+frmTitleRe::frmTitleRe(Wizard &wizard) : TitlePage(wizard, Page::frmTitleRe)
 {
-    auto title = textBox("title", work.title, 250).at(4560, 705, 5175, 285).help(titleHelp);
+    auto title = textBox("title", work.title, 250).at(4560, 705, 5175, 285).help(renewedTitleHelp);
     label("lblTitle", "Title of Work in which Renewal is Claimed", title).at(2640, 660, 1850, 480).bold();
     auto renewable = textBox("renewable_matter", work.renewable_matter, 347).at(4560, 1305, 5175, 285).help(renewableHelp);
     label("Label1", "Renewable Matter", renewable).at(2640, 1335, 1850, 255).bold();
 
-    QFrame *publication = frame("Frame1", 2640, 1920, 7095, 3375);
-    label("Label2", "Publication As a Contribution", nullptr, publication).at(120, 240, 3000, 255).bold();
-    label("Label3",
-          "If this work was published as a contribution to a periodical, serial, or collection, give "
-          "information abou the collective work in which the contribution appeared.",
-          nullptr, publication)
-        .at(120, 480, 6855, 480)
-        .small();
-    auto collective = textArea("collective_title", work.collective_title, 170, publication)
-                          .at(2520, 1080, 4455, 495)
-                          .help(collectiveHelp);
-    label("Label4", "Title of Collective Work", collective, publication).at(120, 1200, 2300, 255).bold();
-    label("Label5", "If published in a periodical or serial give:", nullptr, publication)
-        .at(120, 1800, 4000, 255)
-        .small();
-    auto volume = textBox("ser_volume", work.ser_volume, 23, publication)
-                      .at(120, 2520, 1815, 285)
-                      .help({"Volume", "Enter the volume of the periodical in which the work appeared.", "XI"});
-    auto number = textBox("ser_number", work.ser_number, 15, publication)
-                      .at(2160, 2520, 1575, 285)
-                      .digitsOnly()
-                      .help({"Issue Number",
-                             "Enter the issue number  of the periodical/serial in which the work appeared.", "10"});
-    auto issueDate = textBox("ser_issue_date", work.ser_issue_date, 25, publication)
-                         .at(3960, 2520, 2415, 285)
-                         .help({"Issue Date",
-                                "Enter date that appears on the actual copy/display  of the volume and issue in which "
-                                "the work appears.",
-                                "Nov. 1, 1964"});
-    label("Label6", "Volume", volume, publication).at(120, 2160, 1815, 255).bold();
-    label("Label7", "Number", number, publication).at(2160, 2160, 1575, 255).bold();
-    label("Label8", "Issue Date", issueDate, publication).at(3960, 2160, 2415, 255).bold();
+    contributionFrame({.help = {collectiveHelp, volumeHelp, numberHelp, issueDateHelp, {}},
+                       .onPagesLimit = 0,
+                       .volumeLimit = 23,
+                       .numberLimit = 15,
+                       .note = kContributionNote,
+                       .top = 1920,
+                       .height = 3375,
+                       .noteWidth = 6855,
+                       .noteHeight = 480,
+                       .collectiveWidth = 4455,
+                       .serialTop = 1800,
+                       .volumeWidth = 1815,
+                       .numberLeft = 2160,
+                       .numberWidth = 1575,
+                       .issueDateLeft = 3960});
 }
 
 Strip frmTitleRe::strip() const { return formReStrip("2", 2, work.re_orig_reg == 1); }

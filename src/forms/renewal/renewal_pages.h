@@ -4,6 +4,7 @@
 // renewal of contributions, the certification, and the two opening pages of the
 // continuation sheet.
 
+#include "pages/basic/title_page.h"
 #include "pages/skeleton/wizard_page.h"
 
 namespace tavro {
@@ -49,7 +50,7 @@ private:
 };
 
 // Space 2 of Form RE: the work renewed.
-class frmTitleRe : public WizardPage {
+class frmTitleRe : public TitlePage {
     Q_OBJECT
 public:
     explicit frmTitleRe(Wizard &wizard);
@@ -58,6 +59,8 @@ protected:
     Strip strip() const override;
     Page backTarget() override;
     Page nextTarget() override { return Page::frmReAuthors; }
+    // Printing from here leaves the recorded title page as it was.
+    void recordForPrint() override {}
 };
 
 // Space 3 of Form RE: the authors of the renewable matter.

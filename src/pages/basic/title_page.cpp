@@ -21,39 +21,39 @@ void TitlePage::continueTitleButton(int left, int top, const char *pictures, con
     button->setGeometry(QRect(px(left), px(top), button->sizeHint().width(), button->sizeHint().height()));
 }
 
-void TitlePage::contributionFrame(const ContributionHelp &help, int collectiveLimit, int onPagesLimit)
+void TitlePage::contributionFrame(const ContributionFrame &f)
 {
-    QFrame *publication = frame("Frame1", 2640, 2400, 7095, 3015);
+    QFrame *publication = frame("Frame1", 2640, f.top, 7095, f.height);
     label("Label2", "Publication As a Contribution", nullptr, publication).at(120, 240, 3000, 255).bold();
-    label("Label3",
-          "If this work was published as a contribution to a periodical, serial, or collection, give "
-          "information about the collective work in which the contribution appeared.",
-          nullptr, publication)
-        .at(120, 480, 5775, 375)
-        .small();
-    auto collective = textArea("collective_title", work.collective_title, collectiveLimit, publication)
-                          .at(2520, 1080, 3495, 495)
-                          .help(help.collective);
+    label("Label3", f.note, nullptr, publication).at(120, 480, f.noteWidth, f.noteHeight).small();
+    auto collective = textArea("collective_title", work.collective_title, f.collectiveLimit, publication)
+                          .at(2520, 1080, f.collectiveWidth, 495)
+                          .help(f.help.collective);
     label("Label4", "Title of Collective Work", collective, publication).at(120, 1200, 2300, 255).bold();
     label("Label5", "If published in a periodical or serial give:", nullptr, publication)
-        .at(120, 1920, 4000, 255)
+        .at(120, f.serialTop, 4000, 255)
         .small();
 
-    auto volume = textBox("ser_volume", work.ser_volume, 29, publication).at(120, 2520, 1215, 285).help(help.volume);
-    auto number = textBox("ser_number", work.ser_number, 16, publication)
-                      .at(1680, 2520, 1215, 285)
+    auto volume = textBox("ser_volume", work.ser_volume, f.volumeLimit, publication)
+                      .at(120, 2520, f.volumeWidth, 285)
+                      .help(f.help.volume);
+    auto number = textBox("ser_number", work.ser_number, f.numberLimit, publication)
+                      .at(f.numberLeft, 2520, f.numberWidth, 285)
                       .digitsOnly()
-                      .help(help.number);
+                      .help(f.help.number);
     auto issueDate = textBox("ser_issue_date", work.ser_issue_date, 25, publication)
-                         .at(3240, 2520, 2415, 285)
-                         .help(help.issueDate);
-    auto onPages = textBox("ser_on_pages", work.ser_on_pages, onPagesLimit, publication)
-                       .at(6000, 2520, 975, 285)
-                       .help(help.onPages);
-    label("Label6", "Volume", volume, publication).at(120, 2160, 1215, 255).bold();
-    label("Label7", "Number", number, publication).at(1680, 2160, 1215, 255).bold();
-    label("Label8", "Issue Date", issueDate, publication).at(3240, 2160, 2415, 255).bold();
-    label("Label9", "On Pages", onPages, publication).at(6000, 2160, 975, 255).bold();
+                         .at(f.issueDateLeft, 2520, 2415, 285)
+                         .help(f.help.issueDate);
+    TextBox *onPages = nullptr;
+    if (f.onPagesLimit > 0)
+        onPages = textBox("ser_on_pages", work.ser_on_pages, f.onPagesLimit, publication)
+                      .at(6000, 2520, 975, 285)
+                      .help(f.help.onPages);
+    label("Label6", "Volume", volume, publication).at(120, 2160, f.volumeWidth, 255).bold();
+    label("Label7", "Number", number, publication).at(f.numberLeft, 2160, f.numberWidth, 255).bold();
+    label("Label8", "Issue Date", issueDate, publication).at(f.issueDateLeft, 2160, 2415, 255).bold();
+    if (onPages)
+        label("Label9", "On Pages", onPages, publication).at(6000, 2160, 975, 255).bold();
 }
 
 void TitlePage::continueTitle()

@@ -52,7 +52,7 @@ Form1::Form1(Wizard &wizard) : TitlePage(wizard, Page::Form1, pageOptions())
     auto previous = textBox("prev_title", work.prev_title, 130).at(4560, 1665, 4815, 285).help(previousTitleHelp);
     label("Label1", "Previous or Alternative Titles", previous).at(2760, 1620, 1455, 375).bold();
 
-    contributionFrame(contributionHelp, 170, 17);
+    contributionFrame({.help = contributionHelp});
 }
 
 Page Form1::backTarget()

@@ -61,7 +61,7 @@ frmTitleVa::frmTitleVa(Wizard &wizard) : TitlePage(wizard, Page::frmTitleVa)
                              "sculptural work being registered for copyright.",
                              "Oil painting, charcoal drawing, etching, Scale model"});
     label("Label13", "Nature of this Work", nature).at(2760, 1950, 1700, 255).bold();
-    contributionFrame(vaContributionHelp, 140, 14);
+    contributionFrame({.help = vaContributionHelp, .collectiveLimit = 140, .onPagesLimit = 14});
 }
 
 frmTitleSe::frmTitleSe(Wizard &wizard) : TitlePage(wizard, Page::frmTitleSe)

@@ -1,0 +1,153 @@
+// Writes the fuzz targets' seed corpus from the program's own writers: work files
+// of several forms with every list filled, profiles, the FDF files of print buttons
+// and command lines. Run once by hand; the corpus is kept in the source tree.
+//
+//   make_fuzz_corpus <corpus folder>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/cp1252.h"
+#include "core/forms.h"
+#include "core/lists.h"
+#include "core/work_file.h"
+#include "output/fdf.h"
+#include "output/plan.h"
+#include "output/print_buttons.h"
+
+using namespace tavro;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path root;
+
+void put(const std::string &target, const std::string &name, const std::string &bytes)
+{
+    fs::create_directories(root / target);
+    std::ofstream(root / target / name, std::ios::binary) << bytes;
+}
+
+// A work of a form with answers in every text box, numbers and ticks set, and
+// three records in every list.
+WorkRecord sampleWork(int workType)
+{
+    WorkRecord w;
+    w.clear();
+    int n = 0;
+    for (const FieldInfo &field : savedFields()) {
+        std::string name = field.name;
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, "_list") == 0)
+            continue;
+        ++n;
+        switch (field.kind) {
+        case FieldKind::Text:
+        case FieldKind::OptionalText:
+            setFieldText(w, field, n % 7 == 0 ? "1998" : n % 5 == 0 ? "O'Brien (Jr.) \"Ace\" caf\u00e9" : "Answer " + std::to_string(n));
+            break;
+        case FieldKind::Bool:
+            setFieldText(w, field, n % 2 ? "True" : "False");
+            break;
+        default:
+            setFieldText(w, field, std::to_string(n % 3 + 1));
+        }
+    }
+    w.work_type = static_cast<std::int16_t>(workType);
+    const PackedList *lists[] = {&authorList(),     &photoList(),      &contributionList(),
+                                 &serialList(),     &mwOwnerList(),    &reclaimantList(),
+                                 &groupRenewalList(), &gattAuthorList(), &gattTitleList()};
+    for (int record = 1; record <= 3; ++record) {
+#define LIST_FIELD(kind, name) set(w.name, #name, record);
+        auto set = [](auto &field, const char *name, int record) {
+            using T = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                field = std::string(name) + " " + std::to_string(record);
+            else if constexpr (std::is_same_v<T, bool>)
+                field = record % 2;
+            else
+                field = static_cast<T>(record);
+        };
+#include "core/list_fields.def"
+#undef LIST_FIELD
+        for (const PackedList *list : lists)
+            list->store(w, record);
+    }
+    return w;
+}
+
+std::string workFileBytes(const WorkRecord &w) { return cp1252::encode(makeBufferString(w)) + "\r\n"; }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fuzz_corpus <corpus folder>\n");
+        return 2;
+    }
+    root = argv[1];
+
+    const int forms[] = {TX, SR, GRPPHCON, RE, GATT, MW, SEG, GRCP};
+    for (int form : forms) {
+        WorkRecord w = sampleWork(form);
+        std::string name = workTypeName(form).substr(5);
+        for (char &c : name)
+            if (c == '/')
+                c = '-';
+        std::string bytes = workFileBytes(w);
+        if (form == TX || form == MW || form == GRCP)
+            put("work_file", name + ".tvc", bytes);
+
+        // The FDF files of the first two print buttons, naming the stand-in blanks.
+        output::Plan plan = output::planSheets(w);
+        auto kinds = output::conKinds(w);
+        int written = 0;
+        for (int k = 1; k <= output::kSlots && written < 2; ++k) {
+            auto slot = output::sheetForSlot(w, plan, kinds, k);
+            if (!slot)
+                continue;
+            put("fdf", name + "-" + std::to_string(k) + ".fdf",
+                output::fdfBytes(slot->sheet, "forms/" + slot->sheet.pdfName));
+            ++written;
+        }
+        if (form == TX) {
+            put("command_line", "work-with-blanks", std::string("my work.tvc", 11) + '\0' + bytes);
+            put("command_line", "tvp-inside-name", std::string("notes.tvp.tvc") + '\0' + bytes);
+            put("work_file", "short.tvc", bytes.substr(0, bytes.size() / 3));
+            put("work_file", "no-form.tvc", "Title only\xC2\x9D" "\r\n");
+        }
+    }
+    WorkRecord empty;
+    empty.clear();
+    empty.work_type = TX;
+    put("work_file", "new-tx.tvc", workFileBytes(empty));
+    put("work_file", "lone-breaks.tvc", "A\rB\nC\x9D" "1\x9D\r\n");
+
+    const std::string mark = "\x9D"; // the field mark in Windows-1252
+    std::string full;
+    for (int i = 0; i < 18; ++i)
+        full += (i ? mark : "") + (i == 0 ? std::string("Home") : "Field " + std::to_string(i));
+    put("profile", "Home.tvp", full + "\r\n");
+    put("profile", "short.tvp", "Work" + mark + "Ann" + "\r\n");
+    put("profile", "extra-marks.tvp", full + mark + mark + "left over\r\n");
+    put("profile", "lines.tvp", "Two Lines" + mark + "a\rb\nc\r\n\r\n");
+    put("profile", "bad-name.tvp", "../up" + mark + "x\r\n");
+    put("profile", "long-name.tvp", std::string(300, 'l') + mark + "x\r\n");
+
+    put("command_line", "empty", "");
+    put("command_line", "profile", std::string("Home.tvp") + '\0' + full + "\r\n");
+    put("command_line", "quoted", std::string("\"quoted.tvc\"") + '\0' + "x");
+    put("command_line", "missing-work", "missing.tvc");
+    put("command_line", "missing-profile", "/no/such/folder/Home.tvp");
+    put("command_line", "damaged-work", std::string("damaged.tvc") + '\0' + "\x9D\x9D\xff\xfe garbage");
+    put("command_line", "folder", "/tmp");
+    put("command_line", "device", "/dev/zero");
+
+    put("fdf", "not-fdf.fdf", "%PDF-1.4\r\n1 0 obj<<>>endobj\r\n");
+    put("fdf", "no-blank.fdf", "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</T(a)/V(b)>>]>>>>\r\nendobj\r\n");
+    put("fdf", "missing-blank.fdf",
+        "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</T(a)/Kids[<</T(b)/V/Yes>>]>>]/F(forms/none.pdf)>>>>\r\nendobj\r\n");
+    return 0;
+}

@@ -1,0 +1,66 @@
+// Fuzzes the work-file reader: the input is a .tvc file, opened as File > Open
+// opens one. A file it refuses gets a message; a work it accepts must have lists
+// that every list page can step through and must save back to the same text.
+
+#include <cstdint>
+
+#include "core/lists.h"
+#include "core/work_file.h"
+#include "fuzz_support.h"
+
+using namespace tavro;
+
+namespace {
+
+const std::vector<const PackedList *> &allLists()
+{
+    static const std::vector<const PackedList *> lists = {
+        &authorList(),   &photoList(),        &contributionList(), &serialList(),
+        &mwOwnerList(),  &reclaimantList(),   &groupRenewalList(), &gattAuthorList(),
+        &gattTitleList()};
+    return lists;
+}
+
+// Steps through the first and last records of every list and appends one, as the
+// list pages do; a damaged record reads as empty fields.
+void stepThroughLists(WorkRecord &work)
+{
+    for (const PackedList *list : allLists()) {
+        int count = list->count(work);
+        for (int n : {0, 1, 2, count - 1, count, count + 1})
+            list->load(work, n);
+        list->store(work, count + 1);
+        if (list->count(work) != count + 1)
+            fuzz::broken("a stored record is appended as the last one");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static fuzz::ProgramUnderTest under;
+    under.reset();
+    std::string path = under.place("work.tvc", data, size);
+    Program &program = under.program;
+    if (!program.openWorkFile(path)) {
+        if (under.desktop.messages.size() != 1)
+            fuzz::broken("a refused work file gets exactly one message");
+        return 0;
+    }
+    if (program.work.work_type < 1 || program.work.work_type > 19)
+        fuzz::broken("an opened work belongs to one of the nineteen forms");
+
+    stepThroughLists(program.work);
+    std::string failed;
+    std::string text = makeBufferString(program.work, &failed);
+    if (text.empty())
+        fuzz::broken("an opened work can be saved", "field " + failed);
+    WorkRecord again;
+    again.clear();
+    if (readBufferString(again, text + "\r\n") != static_cast<int>(savedFields().size()))
+        fuzz::broken("a saved work reads back whole");
+    if (makeBufferString(again) != text)
+        fuzz::broken("a saved work reads back unchanged");
+    return 0;
+}
