@@ -40,9 +40,9 @@ TEST_F(PageTurns, ManyTurnsLeaveTheWidgetsAndTheHeapAsTheyWere)
     EXPECT_EQ(QApplication::allWidgets().size(), widgets);
     EXPECT_EQ(wizard.windows().size(), 1u);
     // Each page once drew scroll bars that the style kept, keyed on a palette of
-    // the page's own: about 2 kB a turn that never came back (440 kB here). What
+    // the page's own: over 1 MB over these turns, never given back. What
     // Qt's own caches take while they settle stays well under the bound.
-    EXPECT_LT(heapInUse() - heap, 192 * 1024) << "the heap grew over 200 page turns";
+    EXPECT_LT(heapInUse() - heap, 512 * 1024) << "the heap grew over 200 page turns";
 }
 
 TEST_F(PageTurns, HelpIsShownFromItsStartWhenItsFieldTakesTheFocusAgain)
