@@ -85,8 +85,11 @@ struct Trail {
     std::uint64_t seed = 0;
     long step = 0;
     std::deque<std::string> last; // the last 30 steps
+    bool echo = false; // TAVROLUNE_MONKEY_TRACE=1: every step to standard error as well
     void add(std::string what)
     {
+        if (echo)
+            std::fprintf(stderr, "step %ld: %s\n", step, what.c_str());
         last.push_back("step " + std::to_string(step) + ": " + std::move(what));
         if (last.size() > 30)
             last.pop_front();
@@ -231,7 +234,8 @@ private:
             static const std::vector<std::string> extensions{".tvc", ".tvc", ".tvp", "", ".txt"};
             auto works = filesIn(root_ + "/savedwork", ".tvc");
             auto profiles = filesIn(root_ + "/profiles", ".tvp");
-            switch (below(random_, 6)) {
+            // An Open dialog is mostly given a work file that is there.
+            switch (std::string(kind) == "open" && chance(random_, 40) ? 0 : below(random_, 6)) {
             case 0:
             case 1:
                 if (!works.empty()) {
@@ -623,25 +627,35 @@ private:
                     shown.push_back(w);
             window = pick(random_, shown);
         }
+        // On a page of a form a person mostly answers and goes on, Next more often
+        // than Back, and seldom leaves by the menus or the close button; elsewhere
+        // any step is as likely as the next.
+        auto *next = window->findChild<QAbstractButton *>("cmdNext");
+        bool onForm = next && next->isVisible() && !isShellWindow(window->page());
+        struct Odds {
+            int quit, close, back, next, menu, type, choose; // each the top of its range, in 1,000
+        };
+        static constexpr Odds shell{4, 30, 80, 230, 340, 580, 610};
+        static constexpr Odds form{2, 12, 60, 300, 350, 620, 650};
+        const Odds &odds = onForm ? form : shell;
         int roll = below(random_, 1000);
-        if (roll < 4 && acting_ == 1) {
+        if (roll < odds.quit && acting_ == 1) {
             trail.add("quit and start over");
             session_->wizard.quit();
             return;
         }
-        if (roll < 30) {
+        if (roll < odds.close) {
             trail.add("close " + window->objectName().toStdString());
             window->close();
             return;
         }
-        // Next a little more often than Back, so that runs go forward through the forms.
-        if (roll < 230 && backOrNext(window, roll < 80 ? "cmdBack" : "cmdNext"))
+        if (roll < odds.next && backOrNext(window, roll < odds.back ? "cmdBack" : "cmdNext"))
             return;
-        if (roll < 340 && menu(window))
+        if (roll < odds.menu && menu(window))
             return;
-        if (roll < 580 && typeInto(window))
+        if (roll < odds.type && typeInto(window))
             return;
-        if (roll < 610 && chooseItem(window))
+        if (roll < odds.choose && chooseItem(window))
             return;
         click(window);
     }
@@ -744,6 +758,11 @@ private:
         if (boxes.empty())
             return false;
         QPointer<QWidget> box = pick(random_, boxes);
+        // A refused Next puts the cursor in the box it is about: a person types there.
+        QWidget *focused = QApplication::focusWidget();
+        bool fixing = focused && std::find(boxes.begin(), boxes.end(), focused) != boxes.end() && chance(random_, 60);
+        if (fixing)
+            box = focused;
         if (chance(random_, 10)) {
             trail.add("clear " + where(box));
             box->setFocus();
@@ -752,7 +771,7 @@ private:
             return true;
         }
         // Half the time a value the box takes, in place of what it holds; else any text.
-        bool plausible = chance(random_, 50);
+        bool plausible = chance(random_, fixing ? 80 : 50);
         QString text = plausible ? plausibleText(random_, box) : randomText(random_);
         trail.add(std::string(plausible ? "type value " : "type ") + shortText(text) + " into " + where(box));
         box->setFocus();
@@ -807,6 +826,7 @@ int main(int argc, char *argv[])
     }
     long steps = std::atol(argv[1]);
     trail.seed = std::strtoull(argv[2], nullptr, 10);
+    trail.echo = !qgetenv("TAVROLUNE_MONKEY_TRACE").isEmpty();
 #ifdef TAVROLUNE_HAS_SANITIZER
     __sanitizer_set_death_callback(onDeath);
 #endif
