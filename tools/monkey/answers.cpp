@@ -49,7 +49,7 @@ void authors(WorkRecord &w)
         w.birth_date_year = std::to_string(1950 + k);
         w.dead_date_year = k == 3 ? "2001" : "";
         w.author_nationality = k == 1 ? "Canada" : "United States";
-        w.author_domicile = k == 1 ? "France" : "United States";
+        w.author_domicile = ""; // a nationality or a domicile, never both
         w.author_nature = k == 1 ? "Entire text" : k == 2 ? "Photographs" : "Foreword";
         w.for_hire = k == 2;
         w.anonymous = false;
@@ -61,7 +61,7 @@ void authors(WorkRecord &w)
         authorList().store(w, k);
     }
     w.author_nationality1 = "Canada";
-    w.author_domicile1 = "Canada";
+    w.author_domicile1 = "";
 }
 
 void basic(WorkRecord &w)
@@ -128,7 +128,8 @@ void renewals(WorkRecord &w)
         w.reclaimant_addr_city = "Austin";
         w.reclaimant_addr_state = "TX";
         w.reclaimant_addr_zip = "78701";
-        w.reclaimant_claiming_as = k == 1 ? "the author" : "a child of the deceased author";
+        w.reclaimant_claiming = 1;
+        w.reclaimant_claiming_as = "the author";
         reclaimantList().store(w, k);
     }
     w.renewable_matter = "Entire text and illustrations";
@@ -195,7 +196,7 @@ void maskWorks(WorkRecord &w)
         w.mw_owner_addr_state = "IL";
         w.mw_owner_addr_zip = "60601";
         w.mw_owner_nationality = "United States";
-        w.mw_owner_domicile = "United States";
+        w.mw_owner_domicile = "";
         w.mw_derivation = static_cast<std::int16_t>(k);
         mwOwnerList().store(w, k);
     }
