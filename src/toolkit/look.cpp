@@ -2,10 +2,73 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace tavro {
+
+namespace {
+
+// The program's style, drawing exactly as Fusion does. Fusion keeps pictures of
+// what it drew (scroll bars, buttons, frames) keyed on the palette's identity,
+// and under a program palette every control gets a palette of its own, equal in
+// every colour: each page opened would add pictures and keys that are never used
+// again, and the program would grow with every page turn. A control whose colours
+// are the program's is drawn with the program's palette itself, so the pictures
+// are shared.
+class SharedPaletteStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        shared(option, [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        shared(option, [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        shared(option, [&](const QStyleOption *o) {
+            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(o), painter, widget);
+        });
+    }
+
+private:
+    template <class Option, class Draw> static bool sharedAs(const QStyleOption *option, const Draw &draw)
+    {
+        auto *typed = qstyleoption_cast<const Option *>(option);
+        if (!typed)
+            return false;
+        Option copy(*typed);
+        copy.palette = QApplication::palette();
+        draw(&copy);
+        return true;
+    }
+    template <class Draw> static void shared(const QStyleOption *option, const Draw &draw)
+    {
+        const QPalette &program = QApplication::palette();
+        if (!option || option->palette.cacheKey() == program.cacheKey() || option->palette != program) {
+            draw(option);
+            return;
+        }
+        // The most particular kinds first: a cast to a kind succeeds for its own
+        // and every kind derived from it.
+        if (sharedAs<QStyleOptionSlider>(option, draw) || sharedAs<QStyleOptionComboBox>(option, draw) ||
+            sharedAs<QStyleOptionSpinBox>(option, draw) || sharedAs<QStyleOptionButton>(option, draw) ||
+            sharedAs<QStyleOptionFrame>(option, draw))
+            return;
+        draw(option);
+    }
+};
+
+} // namespace
 
 QFont baseFont()
 {
@@ -32,7 +95,7 @@ QFont smallFont()
 
 void applyLook(QApplication &app)
 {
-    app.setStyle(QStyleFactory::create("Fusion"));
+    app.setStyle(new SharedPaletteStyle(QStyleFactory::create("Fusion")));
     QPalette p;
     p.setColor(QPalette::Window, kWindowGrey);
     p.setColor(QPalette::WindowText, Qt::black);

@@ -60,6 +60,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kTurns = 300;
 constexpr int kEarlyTurn = 20;
+// How many turns a child makes: 300, or more (`--count N` at the end of its
+// arguments) to see whether the memory settles after turn 300.
+int turnCount = kTurns;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -240,7 +243,9 @@ struct Rig {
                 found = w;
         return found;
     }
-    bool press(const char *button)
+    // Kept out of line, so that a profiler can count the turns alone:
+    // valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*Rig::press*'
+    [[gnu::noinline]] bool press(const char *button)
     {
         tavro::Window *w = shown();
         auto *b = w ? w->findChild<QAbstractButton *>(button) : nullptr;
@@ -252,9 +257,13 @@ struct Rig {
     }
 };
 
+// The median pair and the resident memory after turn 20, after turn 300 and, when
+// the child went on past 300, at its last turn.
 void printResult(const std::vector<double> &pairs, long early, long late)
 {
     std::printf("pair_ms %.4f\nrss_early %ld\nrss_late %ld\n", median(pairs), early, late);
+    if (turnCount > kTurns)
+        std::printf("rss_end %ld\n", residentKb());
 }
 
 // An author of the list, every box answered as a person would.
@@ -275,6 +284,8 @@ void fillAuthors(tavro::WorkRecord &work, int count)
 
 int realTurns(const std::string &which, int authors)
 {
+    // The program's own style, palette and font, as it runs.
+    tavro::applyLook(*qApp);
     Rig rig;
     tavro::WorkRecord &work = rig.program.work;
     work.work_type = tavro::TX;
@@ -301,8 +312,8 @@ int realTurns(const std::string &which, int authors)
     Mix mixA = Mix::of(a);
     Mix mixB;
     std::vector<double> pairs;
-    long early = 0;
-    for (int turn = 0; turn < kTurns; turn += 2) {
+    long early = 0, late = 0;
+    for (int turn = 0; turn < turnCount; turn += 2) {
         auto t0 = Clock::now();
         bool ok = rig.press("cmdNext");
         if (turn == 0 && rig.shown())
@@ -320,8 +331,9 @@ int realTurns(const std::string &which, int authors)
         }
         if (turn + 2 == kEarlyTurn)
             early = residentKb();
+        if (turn + 2 == kTurns)
+            late = residentKb();
     }
-    long late = residentKb();
     std::printf("mix_a %s\nmix_b %s\ncontrols %d\n", mixA.text().c_str(), mixB.text().c_str(), mixA.total());
     printResult(pairs, early, late);
     return 0;
@@ -343,16 +355,17 @@ int bareTurns(const Mix &mixA, const Mix &mixB)
         settle();
     };
     std::vector<double> pairs;
-    long early = 0;
-    for (int t = 0; t < kTurns; t += 2) {
+    long early = 0, late = 0;
+    for (int t = 0; t < turnCount; t += 2) {
         auto t0 = Clock::now();
         turn(mixB);
         turn(mixA);
         pairs.push_back(ms(Clock::now() - t0));
         if (t + 2 == kEarlyTurn)
             early = residentKb();
+        if (t + 2 == kTurns)
+            late = residentKb();
     }
-    long late = residentKb();
     printResult(pairs, early, late);
     delete current;
     return 0;
@@ -383,16 +396,17 @@ int bareRefills(const Mix &mix)
         settle();
     };
     std::vector<double> pairs;
-    long early = 0;
-    for (int t = 0; t < kTurns; t += 2) {
+    long early = 0, late = 0;
+    for (int t = 0; t < turnCount; t += 2) {
         auto t0 = Clock::now();
         step();
         step();
         pairs.push_back(ms(Clock::now() - t0));
         if (t + 2 == kEarlyTurn)
             early = residentKb();
+        if (t + 2 == kTurns)
+            late = residentKb();
     }
-    long late = residentKb();
     printResult(pairs, early, late);
     delete window;
     return 0;
@@ -510,6 +524,10 @@ int runChild(int argc, char **argv)
         return -1;
     // Qt's notes about the screenless platform would only bury the figures.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    if (argc >= 5 && std::strcmp(argv[argc - 2], "--count") == 0) {
+        turnCount = std::max(kTurns, std::atoi(argv[argc - 1]) / 2 * 2);
+        argc -= 2;
+    }
     QApplication app(argc, argv);
     std::string mode = argv[1], which = argv[2];
     if (mode == "--first")

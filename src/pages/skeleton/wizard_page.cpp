@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "checks.h"
@@ -32,6 +34,20 @@ QString withLineFeeds(QString text)
 {
     text.replace("\r\n", "\n");
     return text;
+}
+
+// Fills a help box. A box already showing that text from its start is left as it
+// is: laying a long text out again is the dearest step of opening a page, and the
+// first field's help is filled before the page shows and again when that field
+// takes the focus.
+void showText(QPlainTextEdit *box, const QString &text)
+{
+    QTextCursor cursor = box->textCursor();
+    bool atStart = cursor.position() == 0 && !cursor.hasSelection() && box->verticalScrollBar()->value() == 0 &&
+                   box->horizontalScrollBar()->value() == 0;
+    if (atStart && box->toPlainText() == text)
+        return;
+    box->setPlainText(text);
 }
 
 class FocusWatcher : public QObject {
@@ -269,9 +285,9 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
             break;
         }
     }
-    txtInstruct->setPlainText(withLineFeeds(instruction));
+    showText(txtInstruct, withLineFeeds(instruction));
     lblEx->setText(heading);
-    txtEx->setPlainText(withLineFeeds(example));
+    showText(txtEx, withLineFeeds(example));
 }
 
 // ---- Actions ----
