@@ -83,7 +83,7 @@ void basic(WorkRecord &w)
     w.published_day = 7;
     w.published_year = 2004;
     w.published_nation = "United States";
-    w.num_claimants = 2;
+    w.num_claimants = 3;
     w.claimant1_name = "Ren\u00e9e Fran\u00e7ois";
     w.claimant1_addr_street1 = "1200 Harbour Lane";
     w.claimant1_addr_city = "Austin";
@@ -96,6 +96,12 @@ void basic(WorkRecord &w)
     w.claimant2_addr_state = "OR";
     w.claimant2_addr_zip = "97201";
     w.claimant2_addr_country = "United States";
+    w.claimant3_name = "Bo Chan";
+    w.claimant3_addr_street1 = "9 Quay Street";
+    w.claimant3_addr_city = "Halifax";
+    w.claimant3_addr_state = "NS";
+    w.claimant3_addr_zip = "B3H 1A1";
+    w.claimant3_addr_country = "Canada";
     w.claimant_transfer = "By written agreement with the authors";
     w.prev_registration = true;
     w.prev_registration_sought = 3;

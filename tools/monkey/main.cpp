@@ -636,7 +636,7 @@ private:
             int quit, close, back, next, menu, type, choose; // each the top of its range, in 1,000
         };
         static constexpr Odds shell{4, 30, 80, 230, 340, 580, 610};
-        static constexpr Odds form{2, 12, 60, 300, 350, 620, 650};
+        static constexpr Odds form{2, 12, 60, 350, 390, 640, 670};
         const Odds &odds = onForm ? form : shell;
         int roll = below(random_, 1000);
         if (roll < odds.quit && acting_ == 1) {
