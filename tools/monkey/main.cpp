@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -31,6 +32,7 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -59,7 +61,10 @@
 #include "core/program.h"
 #include "pages/skeleton/wizard.h"
 #include "platform/form_filling.h"
+#include "toolkit/controls.h"
 #include "toolkit/pictures.h"
+
+#include "answers.h"
 
 using namespace tavro;
 namespace fs = std::filesystem;
@@ -81,8 +86,11 @@ struct Trail {
     std::uint64_t seed = 0;
     long step = 0;
     std::deque<std::string> last; // the last 30 steps
+    bool echo = false; // TAVROLUNE_MONKEY_TRACE=1: every step to standard error as well
     void add(std::string what)
     {
+        if (echo)
+            std::fprintf(stderr, "step %ld: %s\n", step, what.c_str());
         last.push_back("step " + std::to_string(step) + ": " + std::move(what));
         if (last.size() > 30)
             last.pop_front();
@@ -181,7 +189,13 @@ public:
         trail.add("  help " + file + " " + topic);
     }
     LocalTime now() override { return {2026, 12, 29, 9, 5, 7}; }
-    void wait(int) override {}
+    // The program waits only while its splash shows: the driver looks then.
+    void wait(int) override
+    {
+        if (waiting)
+            waiting();
+    }
+    std::function<void()> waiting;
 
 private:
     static std::string clip(const std::string &text)
@@ -221,7 +235,8 @@ private:
             static const std::vector<std::string> extensions{".tvc", ".tvc", ".tvp", "", ".txt"};
             auto works = filesIn(root_ + "/savedwork", ".tvc");
             auto profiles = filesIn(root_ + "/profiles", ".tvp");
-            switch (below(random_, 6)) {
+            // An Open dialog is mostly given a work file that is there.
+            switch (std::string(kind) == "open" && chance(random_, 40) ? 0 : below(random_, 6)) {
             case 0:
             case 1:
                 if (!works.empty()) {
@@ -293,6 +308,34 @@ QString randomText(Random &random)
     return text;
 }
 
+// A value that passes the box's checks, as a careful person would type it: a
+// year for a four-digit box, a count or a day for a shorter one, a date for a
+// date box, a name, a place or a short phrase for a text box.
+QString plausibleText(Random &random, QWidget *box)
+{
+    auto *text = qobject_cast<TextBox *>(box);
+    Accept::Kind kind = text ? text->filter().accept.kind : Accept::Text;
+    int room = text ? text->maxLength() : 32767;
+    if (kind == Accept::Digits) {
+        if (room == 4 || (room > 4 && chance(random, 50)))
+            return QString::number(1950 + below(random, 77)); // 1950 to 2026
+        if (room >= 2 && chance(random, 40))
+            return QString::number(1 + below(random, 28));
+        return QString::number(1 + below(random, 3));
+    }
+    if (kind == Accept::Date)
+        return QString("%1/%2/%3").arg(1 + below(random, 12)).arg(1 + below(random, 28)).arg(1990 + below(random, 37));
+    if (kind == Accept::ProfileName)
+        return pick(random, std::vector<QString>{"Home", "Office 2", "Renee"});
+    static const std::vector<QString> values{
+        "United States", "Canada", "France", "Bo Chan", QString::fromUtf8("RenÃ©" "e FranÃ§ois"),
+        "The Northern Lights", "Lantern Books Inc.", "1200 Harbour Lane", "Austin", "TX", "78701",
+        "Entire text", "Photographs", "By written agreement", "TX 5-123-456", "512", "555-0142",
+        "renee@example.com", "3/7/2004", "Spring 2003", "IV", "12"};
+    QString value = pick(random, values);
+    return value.left(room);
+}
+
 // ---- One run of the program ----
 
 struct Session {
@@ -330,6 +373,8 @@ public:
         fs::create_directory(root + "/savedwork");
         fs::create_directory(root + "/profiles");
         makeWorkFiles();
+        listWindows();
+        desktop_.waiting = [this] { noteVisible(); };
     }
 
     void begin()
@@ -346,9 +391,17 @@ public:
                     "refused characters checked %ld\n",
                     desktop_.messages, desktop_.questions, desktop_.fileDialogs, desktop_.cancelledDialogs,
                     desktop_.filled, refusals_);
-        std::printf("  windows visited (%zu):", windows_.size());
+        std::size_t reached = 0;
+        for (const std::string &name : tableWindows_)
+            reached += windows_.count(name);
+        std::printf("  windows visited %zu of %zu, sheets filled %ld:", reached, tableWindows_.size(),
+                    desktop_.filled);
         for (const auto &[name, count] : windows_)
             std::printf(" %s:%ld", name.c_str(), count);
+        std::printf("\n  never reached (%zu):", tableWindows_.size() - reached);
+        for (const std::string &name : tableWindows_)
+            if (!windows_.count(name))
+                std::printf(" %s", name.c_str());
         std::printf("\n  forms reached (%zu of 19):", forms_.size());
         for (int type : forms_)
             std::printf(" [%s]", workTypeName(type).c_str());
@@ -356,6 +409,12 @@ public:
         // A run long enough to go everywhere that missed a form has not tested it.
         if (trail.step >= 20000 && forms_.size() < 19) {
             std::printf("monkey FAILED: fewer than nineteen forms reached in %ld steps\n", trail.step);
+            return 1;
+        }
+        // Nor has one that never printed: the print page and a filled sheet are
+        // where every answer ends up.
+        if (trail.step >= 20000 && (!windows_.count("frmPrint") || desktop_.filled == 0)) {
+            std::printf("monkey FAILED: no sheet filled on the print page in %ld steps\n", trail.step);
             return 1;
         }
         return 0;
@@ -367,19 +426,45 @@ private:
     {
         Session maker(root_, *files_, desktop_);
         for (int type = 1; type <= 19; ++type) {
-            maker.program.clearWorkRecord();
-            maker.program.work.work_type = std::int16_t(type);
             std::string name = workTypeName(type).substr(5);
             std::replace(name.begin(), name.end(), '/', '-');
+            // A work with every answer given, for the command line and the dialogs,
+            // so that Next walks through the whole form to its print page...
+            maker.program.clearWorkRecord();
+            monkey::fillAnswers(maker.program.work, type);
             workFiles_.push_back(root_ + "/savedwork/form " + name + ".tvc");
-            desktop_.nextFile = workFiles_.back();
-            if (!maker.program.saveWorkAs())
-                fail("could not write the work file " + workFiles_.back());
+            save(maker, workFiles_.back());
+            // ...and an empty one, for the dialogs: the checks on first entries.
+            maker.program.clearWorkRecord();
+            maker.program.work.work_type = std::int16_t(type);
+            save(maker, root_ + "/savedwork/form " + name + " (empty).tvc");
         }
         // And a damaged one.
         std::FILE *damaged = std::fopen((root_ + "/savedwork/damaged (copy).tvc").c_str(), "wb");
         std::fputs("not a work file\r\n\x01\x02", damaged);
         std::fclose(damaged);
+    }
+
+    void save(Session &maker, const std::string &path)
+    {
+        desktop_.nextFile = path;
+        if (!maker.program.saveWorkAs())
+            fail("could not write the work file " + path);
+    }
+
+    // Every window the table can make, made once and thrown away unseen, for the
+    // coverage at the end.
+    void listWindows()
+    {
+        Session maker(root_, *files_, desktop_);
+        maker.program.work.work_type = 1;
+        for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
+            Page page = static_cast<Page>(i);
+            if (Window *window = makeWindow(maker.wizard, page)) {
+                tableWindows_.insert(pageName(page));
+                delete window;
+            }
+        }
     }
 
     void newSession(const std::string &commandLine)
@@ -463,13 +548,18 @@ private:
                 ++visible;
         if (visible == 0)
             fail("no window is visible");
-        for (Window *w : wizard.windows())
-            if (w->isVisible())
-                ++windows_[pageName(w->page())];
+        noteVisible();
         Window *now = active();
         int type = session_->program.work.work_type;
         if (now && !isShellWindow(now->page()) && type >= 1 && type <= 19)
             forms_.insert(type);
+    }
+
+    void noteVisible()
+    {
+        for (Window *w : session_->wizard.windows())
+            if (w->isVisible())
+                ++windows_[pageName(w->page())];
     }
 
     std::string pickCommandLine()
@@ -538,24 +628,35 @@ private:
                     shown.push_back(w);
             window = pick(random_, shown);
         }
+        // On a page of a form a person mostly answers and goes on, Next more often
+        // than Back, and seldom leaves by the menus or the close button; elsewhere
+        // any step is as likely as the next.
+        auto *next = window->findChild<QAbstractButton *>("cmdNext");
+        bool onForm = next && next->isVisible() && !isShellWindow(window->page());
+        struct Odds {
+            int quit, close, back, next, menu, type, choose; // each the top of its range, in 1,000
+        };
+        static constexpr Odds shell{4, 30, 80, 230, 340, 580, 610};
+        static constexpr Odds form{2, 12, 60, 350, 390, 640, 670};
+        const Odds &odds = onForm ? form : shell;
         int roll = below(random_, 1000);
-        if (roll < 4 && acting_ == 1) {
+        if (roll < odds.quit && acting_ == 1) {
             trail.add("quit and start over");
             session_->wizard.quit();
             return;
         }
-        if (roll < 30) {
+        if (roll < odds.close) {
             trail.add("close " + window->objectName().toStdString());
             window->close();
             return;
         }
-        if (roll < 200 && backOrNext(window, roll < 80 ? "cmdBack" : "cmdNext"))
+        if (roll < odds.next && backOrNext(window, roll < odds.back ? "cmdBack" : "cmdNext"))
             return;
-        if (roll < 320 && menu(window))
+        if (roll < odds.menu && menu(window))
             return;
-        if (roll < 560 && typeInto(window))
+        if (roll < odds.type && typeInto(window))
             return;
-        if (roll < 590 && chooseItem(window))
+        if (roll < odds.choose && chooseItem(window))
             return;
         click(window);
     }
@@ -658,6 +759,11 @@ private:
         if (boxes.empty())
             return false;
         QPointer<QWidget> box = pick(random_, boxes);
+        // A refused Next puts the cursor in the box it is about: a person types there.
+        QWidget *focused = QApplication::focusWidget();
+        bool fixing = focused && std::find(boxes.begin(), boxes.end(), focused) != boxes.end() && chance(random_, 60);
+        if (fixing)
+            box = focused;
         if (chance(random_, 10)) {
             trail.add("clear " + where(box));
             box->setFocus();
@@ -665,9 +771,15 @@ private:
             QTest::keyClick(box, Qt::Key_Delete);
             return true;
         }
-        QString text = randomText(random_);
-        trail.add("type " + shortText(text) + " into " + where(box));
+        // Half the time a value the box takes, in place of what it holds; else any text.
+        bool plausible = chance(random_, fixing ? 80 : 50);
+        QString text = plausible ? plausibleText(random_, box) : randomText(random_);
+        trail.add(std::string(plausible ? "type value " : "type ") + shortText(text) + " into " + where(box));
         box->setFocus();
+        if (plausible) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
         QPointer<Window> in = window;
         for (QChar c : text) {
             if (!box || !in || !box->isVisible() || !box->isEnabled())
@@ -701,6 +813,7 @@ private:
     std::vector<QPointer<Window>> actingIn_;
     long starts_ = 0, exits_ = 0, refusals_ = 0;
     std::map<std::string, long> windows_;
+    std::set<std::string> tableWindows_;
     std::set<int> forms_;
 };
 
@@ -714,6 +827,7 @@ int main(int argc, char *argv[])
     }
     long steps = std::atol(argv[1]);
     trail.seed = std::strtoull(argv[2], nullptr, 10);
+    trail.echo = !qgetenv("TAVROLUNE_MONKEY_TRACE").isEmpty();
 #ifdef TAVROLUNE_HAS_SANITIZER
     __sanitizer_set_death_callback(onDeath);
 #endif
