@@ -499,14 +499,14 @@ ChildResult child(const char *self, std::vector<std::string> args)
 }
 
 struct TurnFigures {
-    double pairMs = 0, lateKb = 0, growthKb = 0;
+    double pairMs = 0, lateKb = 0, growthKb = 0, heapGrowthKb = 0;
     int controls = 0;
     std::string mixA, mixB;
 };
 
 bool turnFigures(const char *self, int runs, const std::vector<std::string> &args, TurnFigures &f)
 {
-    std::vector<double> pair, late, growth;
+    std::vector<double> pair, late, growth, heapGrowth;
     for (int i = 0; i < runs; ++i) {
         ChildResult r = child(self, args);
         if (!r.ok) {
@@ -516,6 +516,7 @@ bool turnFigures(const char *self, int runs, const std::vector<std::string> &arg
         pair.push_back(r.number("pair_ms"));
         late.push_back(r.number("rss_late"));
         growth.push_back(r.number("rss_late") - r.number("rss_early"));
+        heapGrowth.push_back(r.number("heap_late") - r.number("heap_early"));
         if (i == 0) {
             f.mixA = r.value("mix_a");
             f.mixB = r.value("mix_b");
@@ -525,6 +526,7 @@ bool turnFigures(const char *self, int runs, const std::vector<std::string> &arg
     f.pairMs = median(pair);
     f.lateKb = median(late);
     f.growthKb = median(growth);
+    f.heapGrowthKb = median(heapGrowth);
     return true;
 }
 
@@ -617,6 +619,10 @@ int runWindowBenchmark(const char *self, int runs)
                 memoryOurs.lateKb, memoryBare.lateKb, memRatio, verdict(memRatio <= 2));
     std::printf("  growth from turn %d to turn %d: ours %+.0f kB, bare %+.0f kB  (goal: none) %s\n", kEarlyTurn,
                 kTurns, memoryOurs.growthKb, memoryBare.growthKb, verdict(memoryOurs.growthKb <= 0));
+    // The heap in use counts freed blocks the allocator keeps for reuse as in use,
+    // so it moves by some tens of kB without anything being kept.
+    std::printf("  heap in use, same turns: ours %+.0f kB, bare %+.0f kB\n", memoryOurs.heapGrowthKb,
+                memoryBare.heapGrowthKb);
     return 0;
 }
 
