@@ -1,11 +1,14 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <map>
+#include <utility>
 
 namespace tavro {
 
@@ -40,7 +43,25 @@ public:
         });
     }
 
+    // Every window's menu bar asks for the same overflow arrow when it is made, and
+    // the style would read and scale its pictures afresh each time. An icon asked
+    // for without a style option depends only on its kind and the direction of the
+    // text, so each is made once and shared.
+    QIcon standardIcon(StandardPixmap kind, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(kind, option, widget);
+        Qt::LayoutDirection direction = widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
+        auto key = std::make_pair(static_cast<int>(kind), static_cast<int>(direction));
+        auto found = icons_.find(key);
+        if (found == icons_.end())
+            found = icons_.emplace(key, QProxyStyle::standardIcon(kind, nullptr, widget)).first;
+        return found->second;
+    }
+
 private:
+    mutable std::map<std::pair<int, int>, QIcon> icons_;
+
     template <class Option, class Draw> static bool sharedAs(const QStyleOption *option, const Draw &draw)
     {
         auto *typed = qstyleoption_cast<const Option *>(option);

@@ -34,7 +34,13 @@ QPixmap Pictures::load(const QString &path, qreal ratio) const
 
 QPixmap Pictures::get(const std::string &name, qreal ratio) const
 {
-    return load(QString::fromStdString(resources_.picturePath(name)), ratio);
+    if (ratio <= 0)
+        ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    auto key = std::make_pair(name, ratio);
+    auto found = byName_.find(key);
+    if (found == byName_.end())
+        found = byName_.emplace(key, load(QString::fromStdString(resources_.picturePath(name)), ratio)).first;
+    return found->second;
 }
 
 QPixmap Pictures::artwork(const std::string &fileName, qreal ratio) const

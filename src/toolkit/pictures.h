@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace tavro {
 
@@ -22,6 +24,9 @@ private:
     QPixmap load(const QString &path, qreal devicePixelRatio) const;
     const Resources &resources_;
     mutable QHash<QString, QPixmap> cache_;
+    // The numbered set by name and scale: finding a name's file walks the set's
+    // table, and every page asks for the same few dozen names.
+    mutable std::map<std::pair<std::string, qreal>, QPixmap> byName_;
 };
 
 } // namespace tavro

@@ -1,7 +1,9 @@
 // Turning pages for a long time costs nothing that stays: every window, control and
 // menu of a page goes with it, and so does what was drawn for it.
 
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QToolButton>
 #include <malloc.h>
 
 #include "core/forms.h"
@@ -69,6 +71,40 @@ TEST_F(PageTurns, HelpIsShownFromItsStartWhenItsFieldTakesTheFocusAgain)
     settle();
     EXPECT_EQ(instructions->toPlainText(), first);
     EXPECT_EQ(instructions->verticalScrollBar()->value(), 0);
+}
+
+// What pages share is made once: the pictures by name and scale, the menu bar's
+// overflow arrow. Sharing must never hand one scale's picture to the other, nor
+// an empty icon, nor change a menu's shortcuts.
+TEST_F(PageTurns, WhatPagesShareKeepsEachPictureIconAndShortcut)
+{
+    for (double first : {1.0, 2.0}) {
+        Pictures fresh{program.resources};
+        double second = 3.0 - first;
+        QPixmap a = fresh.get("backbtn_up.gif", first), b = fresh.get("backbtn_up.gif", second);
+        EXPECT_EQ(a.devicePixelRatio(), first);
+        EXPECT_EQ(b.devicePixelRatio(), second);
+        EXPECT_EQ(a.width() * second, b.width() * first) << "one scale's picture given for the other";
+        EXPECT_TRUE(fresh.get("no_such_picture.gif", first).isNull());
+    }
+
+    auto arrow = [this] {
+        auto *button = shown()->menuBar()->findChild<QToolButton *>("qt_menubar_ext_button");
+        return button ? button->icon() : QIcon();
+    };
+    QIcon before = arrow();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_FALSE(before.pixmap(16, 16).isNull());
+    turn(1);
+    EXPECT_EQ(arrow().cacheKey(), before.cacheKey()) << "the arrow was made again for a new page";
+
+    const std::pair<const char *, const char *> shortcuts[] = {
+        {"mnuNew", "Ctrl+N"}, {"mnuOpen", "Ctrl+O"}, {"mnuSave", "Ctrl+S"}, {"mnuExit", "Ctrl+F4"}};
+    for (auto [item, keys] : shortcuts) {
+        auto *action = shown()->findChild<QAction *>(item);
+        ASSERT_TRUE(action) << item;
+        EXPECT_EQ(action->shortcut(), QKeySequence(keys)) << item;
+    }
 }
 
 } // namespace

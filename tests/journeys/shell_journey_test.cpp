@@ -1,11 +1,26 @@
 // The opening screen, the registration choice, the chooser and the circulars.
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "support/journey.h"
 
 namespace tavro {
 namespace {
 
 using Shell = test::Journey;
+
+// The registration choice shows the end of its instructions, on opening as after
+// the pointer crosses a button: the end is found at the width the box is shown at.
+TEST_F(Shell, RegistrationChoiceOpensAtTheEndOfItsInstructions)
+{
+    open(Page::frmWorkType);
+    settle();
+    auto *box = control<QPlainTextEdit>("txtInstruct");
+    ASSERT_GT(box->verticalScrollBar()->maximum(), 0) << "the instructions are too short to scroll";
+    EXPECT_TRUE(box->textCursor().atEnd());
+    EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect())) << "the last line is out of sight";
+}
 
 TEST_F(Shell, FromTheOpeningScreenThroughTheChooserToTheFirstPage)
 {

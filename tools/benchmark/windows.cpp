@@ -33,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -83,6 +84,11 @@ long residentKb()
             return std::atol(line.c_str() + 6);
     return 0;
 }
+
+// Bytes the program holds on the heap: what it allocated and has not freed. The
+// resident size also counts pages the allocator keeps after a free and pages of
+// fonts and libraries first touched late, so the two are reported side by side.
+long heapKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 // Lets shows, paints, deferred deletes and queued calls run, as the event loop would.
 void settle()
@@ -257,13 +263,30 @@ struct Rig {
     }
 };
 
-// The median pair and the resident memory after turn 20, after turn 300 and, when
-// the child went on past 300, at its last turn.
-void printResult(const std::vector<double> &pairs, long early, long late)
+// The resident memory and the heap in use after turn 20 and after turn 300.
+struct Marks {
+    long early = 0, late = 0, heapEarly = 0, heapLate = 0;
+    void after(int turns)
+    {
+        if (turns == kEarlyTurn) {
+            early = residentKb();
+            heapEarly = heapKb();
+        }
+        if (turns == kTurns) {
+            late = residentKb();
+            heapLate = heapKb();
+        }
+    }
+};
+
+// The median pair and the memory marks and, when the child went on past 300, the
+// memory at its last turn.
+void printResult(const std::vector<double> &pairs, const Marks &m)
 {
-    std::printf("pair_ms %.4f\nrss_early %ld\nrss_late %ld\n", median(pairs), early, late);
+    std::printf("pair_ms %.4f\nrss_early %ld\nrss_late %ld\nheap_early %ld\nheap_late %ld\n", median(pairs),
+                m.early, m.late, m.heapEarly, m.heapLate);
     if (turnCount > kTurns)
-        std::printf("rss_end %ld\n", residentKb());
+        std::printf("rss_end %ld\nheap_end %ld\n", residentKb(), heapKb());
 }
 
 // An author of the list, every box answered as a person would.
@@ -312,7 +335,7 @@ int realTurns(const std::string &which, int authors)
     Mix mixA = Mix::of(a);
     Mix mixB;
     std::vector<double> pairs;
-    long early = 0, late = 0;
+    Marks marks;
     for (int turn = 0; turn < turnCount; turn += 2) {
         auto t0 = Clock::now();
         bool ok = rig.press("cmdNext");
@@ -329,13 +352,10 @@ int realTurns(const std::string &which, int authors)
                          rig.desktop.messages.empty() ? "" : rig.desktop.messages.back().c_str());
             return 1;
         }
-        if (turn + 2 == kEarlyTurn)
-            early = residentKb();
-        if (turn + 2 == kTurns)
-            late = residentKb();
+        marks.after(turn + 2);
     }
     std::printf("mix_a %s\nmix_b %s\ncontrols %d\n", mixA.text().c_str(), mixB.text().c_str(), mixA.total());
-    printResult(pairs, early, late);
+    printResult(pairs, marks);
     return 0;
 }
 
@@ -355,18 +375,15 @@ int bareTurns(const Mix &mixA, const Mix &mixB)
         settle();
     };
     std::vector<double> pairs;
-    long early = 0, late = 0;
+    Marks marks;
     for (int t = 0; t < turnCount; t += 2) {
         auto t0 = Clock::now();
         turn(mixB);
         turn(mixA);
         pairs.push_back(ms(Clock::now() - t0));
-        if (t + 2 == kEarlyTurn)
-            early = residentKb();
-        if (t + 2 == kTurns)
-            late = residentKb();
+        marks.after(t + 2);
     }
-    printResult(pairs, early, late);
+    printResult(pairs, marks);
     delete current;
     return 0;
 }
@@ -396,18 +413,15 @@ int bareRefills(const Mix &mix)
         settle();
     };
     std::vector<double> pairs;
-    long early = 0, late = 0;
+    Marks marks;
     for (int t = 0; t < turnCount; t += 2) {
         auto t0 = Clock::now();
         step();
         step();
         pairs.push_back(ms(Clock::now() - t0));
-        if (t + 2 == kEarlyTurn)
-            early = residentKb();
-        if (t + 2 == kTurns)
-            late = residentKb();
+        marks.after(t + 2);
     }
-    printResult(pairs, early, late);
+    printResult(pairs, marks);
     delete window;
     return 0;
 }
@@ -485,14 +499,14 @@ ChildResult child(const char *self, std::vector<std::string> args)
 }
 
 struct TurnFigures {
-    double pairMs = 0, lateKb = 0, growthKb = 0;
+    double pairMs = 0, lateKb = 0, growthKb = 0, heapGrowthKb = 0;
     int controls = 0;
     std::string mixA, mixB;
 };
 
 bool turnFigures(const char *self, int runs, const std::vector<std::string> &args, TurnFigures &f)
 {
-    std::vector<double> pair, late, growth;
+    std::vector<double> pair, late, growth, heapGrowth;
     for (int i = 0; i < runs; ++i) {
         ChildResult r = child(self, args);
         if (!r.ok) {
@@ -502,6 +516,7 @@ bool turnFigures(const char *self, int runs, const std::vector<std::string> &arg
         pair.push_back(r.number("pair_ms"));
         late.push_back(r.number("rss_late"));
         growth.push_back(r.number("rss_late") - r.number("rss_early"));
+        heapGrowth.push_back(r.number("heap_late") - r.number("heap_early"));
         if (i == 0) {
             f.mixA = r.value("mix_a");
             f.mixB = r.value("mix_b");
@@ -511,6 +526,7 @@ bool turnFigures(const char *self, int runs, const std::vector<std::string> &arg
     f.pairMs = median(pair);
     f.lateKb = median(late);
     f.growthKb = median(growth);
+    f.heapGrowthKb = median(heapGrowth);
     return true;
 }
 
@@ -603,6 +619,10 @@ int runWindowBenchmark(const char *self, int runs)
                 memoryOurs.lateKb, memoryBare.lateKb, memRatio, verdict(memRatio <= 2));
     std::printf("  growth from turn %d to turn %d: ours %+.0f kB, bare %+.0f kB  (goal: none) %s\n", kEarlyTurn,
                 kTurns, memoryOurs.growthKb, memoryBare.growthKb, verdict(memoryOurs.growthKb <= 0));
+    // The heap in use counts freed blocks the allocator keeps for reuse as in use,
+    // so it moves by some tens of kB without anything being kept.
+    std::printf("  heap in use, same turns: ours %+.0f kB, bare %+.0f kB\n", memoryOurs.heapGrowthKb,
+                memoryBare.heapGrowthKb);
     return 0;
 }
 

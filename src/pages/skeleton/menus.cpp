@@ -35,17 +35,19 @@ QString menuText(const QString &text)
 
 } // namespace
 
+// The shortcuts are given as keys, not as text: reading "Ctrl+N" goes through the
+// translation of every key name, once for each menu of each page opened.
 void addFileMenu(Window &window, const FileCommands &c)
 {
     QMenu *menu = window.menuBar()->addMenu("&File");
     menu->setObjectName("mnuFile");
-    addItem(menu, "mnuNew", "&New", QKeySequence("Ctrl+N"), c.fileNew);
-    addItem(menu, "mnuOpen", "&Open...", QKeySequence("Ctrl+O"), c.open);
+    addItem(menu, "mnuNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), c.fileNew);
+    addItem(menu, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), c.open);
     addSeparator(menu, "mnuSaveDash");
-    addItem(menu, "mnuSave", "&Save", QKeySequence("Ctrl+S"), c.save);
+    addItem(menu, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), c.save);
     addItem(menu, "mnuSaveAs", "Save &As...", QKeySequence(), c.saveAs);
     addSeparator(menu, "mnuExitDash");
-    addItem(menu, "mnuExit", "E&xit", QKeySequence("Ctrl+F4"), c.exit);
+    addItem(menu, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_F4), c.exit);
 }
 
 void addHelpMenu(Window &window, Wizard &wizard, const HelpCommands &c)

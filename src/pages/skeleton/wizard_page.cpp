@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -40,6 +41,20 @@ QString withLineFeeds(QString text)
 // is: laying a long text out again is the dearest step of opening a page, and the
 // first field's help is filled before the page shows and again when that field
 // takes the focus.
+// A box not yet shown learns its size only when it is shown, and a text box lays
+// its whole text out again whenever it learns its size: a help text filled in
+// before the page shows would be laid out twice, once at the box's first size and
+// again at its real one. Delivering the size first, as showing would, lays the
+// text out once, at the width it is shown at.
+void deliverPendingSize(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    QResizeEvent event(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &event);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
 void showText(QPlainTextEdit *box, const QString &text)
 {
     QTextCursor cursor = box->textCursor();
@@ -47,6 +62,8 @@ void showText(QPlainTextEdit *box, const QString &text)
                    box->horizontalScrollBar()->value() == 0;
     if (atStart && box->toPlainText() == text)
         return;
+    deliverPendingSize(box);
+    deliverPendingSize(box->viewport());
     box->setPlainText(text);
 }
 
