@@ -37,10 +37,6 @@ QString withLineFeeds(QString text)
     return text;
 }
 
-// Fills a help box. A box already showing that text from its start is left as it
-// is: laying a long text out again is the dearest step of opening a page, and the
-// first field's help is filled before the page shows and again when that field
-// takes the focus.
 // A box not yet shown learns its size only when it is shown, and a text box lays
 // its whole text out again whenever it learns its size: a help text filled in
 // before the page shows would be laid out twice, once at the box's first size and
@@ -55,6 +51,10 @@ void deliverPendingSize(QWidget *widget)
     widget->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
+// Fills a help box. A box already showing that text from its start is left as it
+// is: laying a long text out again is the dearest step of opening a page, and the
+// first field's help is filled before the page shows and again when that field
+// takes the focus.
 void showText(QPlainTextEdit *box, const QString &text)
 {
     QTextCursor cursor = box->textCursor();
