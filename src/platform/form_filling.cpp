@@ -30,8 +30,8 @@ namespace fs = std::filesystem;
 
 constexpr double kPadding = 2;          // between a box's edge and its text
 constexpr double kAutoSizeLimit = 10;   // largest type an auto-sized box gets
-constexpr double kMultiLineAuto = 10;
-constexpr double kReadableSize = 7;    // below this, a one-line answer wraps if its box allows   // starting size of an auto-sized multi-line box
+constexpr double kMultiLineAuto = 10;   // starting size of an auto-sized multi-line box
+constexpr double kReadableSize = 7;     // below this, a one-line answer wraps if its box allows
 constexpr double kLeading = 1.15;       // line distance, in type sizes
 constexpr double kAscent = 0.9;         // top of accented capitals, in type sizes
 constexpr double kDescent = 0.21;

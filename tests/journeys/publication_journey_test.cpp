@@ -106,6 +106,8 @@ TEST_F(Publication, FormSeSpeaksOfTheIssueAndBackReturnsToItsTitlePage)
     EXPECT_TRUE(control<QLabel>("caption_published_month"));
     EXPECT_EQ(control<QLabel>("caption_published_month")->text(),
               "Date of First Publication of this Particular Issue");
+    click("cmdBack");
+    EXPECT_EQ(page(), Page::frmTitleSe);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "core/packed_list.h"
 #include "menus.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
@@ -75,8 +76,8 @@ public:
     // A box whose text goes into a packed list refuses the list's two marks.
     Field listText() const
     {
-        control_->filter().accept.refused = QString::fromUtf8("\u017e\u0178");
-        control_->filter().accept.refusedMessage = "You may not enter \u017e or \u0178 in this box.";
+        control_->filter().accept.refused = QString::fromStdString(kListRecordMark + kListFieldMark);
+        control_->filter().accept.refusedMessage = QString::fromStdString(kListMarkRefused);
         return *this;
     }
 
