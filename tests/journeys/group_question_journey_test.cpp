@@ -80,6 +80,52 @@ TEST_F(GroupQuestion, AGroupSkipsTheTitlePagesAfterItsChecks)
     EXPECT_EQ(work.title, "See Form GR/CP, attached.");
 }
 
+// With the group chosen, an empty count or year box keeps what was stored; the
+// other box is stored as it stands.
+TEST_F(GroupQuestion, AnEmptyCountOrYearKeepsTheStoredOneOnBackAndSave)
+{
+    const std::string file = folder / "savedwork/group.tvc";
+    struct Case {
+        const char *exit;
+        QString count, year;
+        std::int16_t storedCount, storedYear;
+    };
+    const Case cases[] = {
+        {"cmdSave", "", "1998", 5, 1998},
+        {"mnuSaveAs", "7", "", 7, 1999},
+        {"cmdBack", "", "", 5, 1999},
+        {"cmdBack", "6", "", 6, 1999},
+    };
+    for (const Case &c : cases) {
+        work.title.clear();
+        work.grcp_attached = true;
+        work.number_of_periodicals = 5;
+        work.year_completed = 1999;
+        start(1);
+        EXPECT_EQ(text("number_of_periodicals"), "5");
+        control<QLineEdit>("number_of_periodicals")->setText(c.count);
+        control<QLineEdit>("grcp_year_completed")->setText(c.year);
+        screenshot("frmGrCpQ-emptied");
+        desktop.files = {file};
+        if (std::string(c.exit).starts_with("mnu"))
+            menu(c.exit);
+        else
+            click(c.exit);
+        EXPECT_TRUE(work.grcp_attached) << c.exit;
+        EXPECT_EQ(work.title, "See Form GR/CP, attached.") << c.exit;
+        EXPECT_EQ(work.number_of_periodicals, c.storedCount) << c.exit;
+        EXPECT_EQ(work.year_completed, c.storedYear) << c.exit;
+        for (Window *w : wizard.windows())
+            w->leave();
+        settle();
+    }
+    // What Save wrote comes back.
+    program.clearWorkRecord();
+    ASSERT_TRUE(program.openWorkFile(file));
+    EXPECT_EQ(work.number_of_periodicals, 7);
+    EXPECT_EQ(work.year_completed, 1999);
+}
+
 TEST_F(GroupQuestion, BackGoesWhereTheFormWasEntered)
 {
     const std::pair<std::string, Page> entries[] = {
