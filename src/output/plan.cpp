@@ -70,6 +70,9 @@ public:
         return !w.gattcon_owner_names.empty() || !w.gattcon_owner_addresses.empty() ||
                !w.gattcon_owner_means.empty();
     }
+    // The parts that are printed, in order. In own-form mode a part needs its space
+    // chosen and its content there: a chosen space left empty takes no place from
+    // a filled one, and text kept in a space no longer chosen is not printed.
     std::vector<int> gattParts(bool mainForm) const
     {
         std::vector<int> parts;
@@ -86,18 +89,6 @@ public:
         }
         return parts;
     }
-    // The parts a sheet is placed for: in own-form mode every chosen space.
-    std::vector<int> gattTaken(bool mainForm) const
-    {
-        if (mainForm)
-            return gattParts(true);
-        std::vector<int> parts;
-        if (w.gattcon_type_authors) parts.push_back(1);
-        if (w.gattcon_type_owners) parts.push_back(2);
-        if (w.gattcon_type_limitation) parts.push_back(3);
-        if (w.gattcon_type_titles) parts.push_back(4);
-        return parts;
-    }
     void placeGattPart(std::string &s, int part)
     {
         s += (s.empty() ? "formgatc.pdf|" : "*") + std::to_string(part);
@@ -106,7 +97,7 @@ public:
     {
         std::string &f = slot(mainForm ? 2 : 1);
         std::string &g = slot(mainForm ? 3 : 2);
-        std::vector<int> taken = gattTaken(mainForm);
+        std::vector<int> taken = gattParts(mainForm);
         if (count == 1) {
             if (!taken.empty())
                 f = "formgatc.pdf|" + std::to_string(taken.front());
@@ -258,14 +249,12 @@ Plan planSheets(const WorkRecord &w)
         p.gattConSlots(int(p.gattParts(true).size()), true);
         break;
     case GATTCON: {
-        bool anything = p.ownerTexts() || !w.gattcon_limitation.empty() || w.g_number_of_authors > 0 ||
-                        w.gattgrp_number_of_titles > 0;
-        if (anything)
-            p.gattConSlots(int(p.gattParts(false).size()), false);
-        else {
+        // With nothing to continue, the sheet carries only the title.
+        const int parts = int(p.gattParts(false).size());
+        if (parts > 0)
+            p.gattConSlots(parts, false);
+        else
             p.slot(1) = "formgatc.pdf";
-            p.gattConSlots(1, false);
-        }
         break;
     }
     case MWCON:

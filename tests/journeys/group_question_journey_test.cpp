@@ -80,6 +80,52 @@ TEST_F(GroupQuestion, AGroupSkipsTheTitlePagesAfterItsChecks)
     EXPECT_EQ(work.title, "See Form GR/CP, attached.");
 }
 
+// With the group chosen, an empty count or year box keeps what was stored; the
+// other box is stored as it stands.
+TEST_F(GroupQuestion, AnEmptyCountOrYearKeepsTheStoredOneOnBackAndSave)
+{
+    const std::string file = folder / "savedwork/group.tvc";
+    struct Case {
+        const char *exit;
+        QString count, year;
+        std::int16_t storedCount, storedYear;
+    };
+    const Case cases[] = {
+        {"cmdSave", "", "1998", 5, 1998},
+        {"mnuSaveAs", "7", "", 7, 1999},
+        {"cmdBack", "", "", 5, 1999},
+        {"cmdBack", "6", "", 6, 1999},
+    };
+    for (const Case &c : cases) {
+        work.title.clear();
+        work.grcp_attached = true;
+        work.number_of_periodicals = 5;
+        work.year_completed = 1999;
+        start(1);
+        EXPECT_EQ(text("number_of_periodicals"), "5");
+        control<QLineEdit>("number_of_periodicals")->setText(c.count);
+        control<QLineEdit>("grcp_year_completed")->setText(c.year);
+        screenshot("frmGrCpQ-emptied");
+        desktop.files = {file};
+        if (std::string(c.exit).starts_with("mnu"))
+            menu(c.exit);
+        else
+            click(c.exit);
+        EXPECT_TRUE(work.grcp_attached) << c.exit;
+        EXPECT_EQ(work.title, "See Form GR/CP, attached.") << c.exit;
+        EXPECT_EQ(work.number_of_periodicals, c.storedCount) << c.exit;
+        EXPECT_EQ(work.year_completed, c.storedYear) << c.exit;
+        for (Window *w : wizard.windows())
+            w->leave();
+        settle();
+    }
+    // What Save wrote comes back.
+    program.clearWorkRecord();
+    ASSERT_TRUE(program.openWorkFile(file));
+    EXPECT_EQ(work.number_of_periodicals, 7);
+    EXPECT_EQ(work.year_completed, 1999);
+}
+
 TEST_F(GroupQuestion, BackGoesWhereTheFormWasEntered)
 {
     const std::pair<std::string, Page> entries[] = {
@@ -149,6 +195,80 @@ TEST_F(GroupQuestion, FormVaAsksAboutAGroupOfPhotographs)
     click("cmdBack");
     EXPECT_EQ(work.number_of_photographs, 18);
     EXPECT_EQ(page(), Page::frmGrCpQ);
+}
+
+// A group of photographs answered No leaves no trace of its previous title, by any
+// way off the page; a previous title the user typed stays.
+TEST_F(GroupQuestion, WithdrawingTheGroupOfPhotographsTakesItsPreviousTitle)
+{
+    work.work_type = 4;
+    open(Page::frmVaGroupPhoto);
+    click("v_group_photo(0)").click("v_same_author(0)").click("v_same_claimant(0)").click("v_published_twelve(0)");
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmTitleGVa);
+    type("title", "Regatta Photos");
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmGVaAuthorInfo);
+    const std::string file = folder / "savedwork/photos.tvc";
+    desktop.files = {file};
+    click("cmdSave");
+    for (Window *w : wizard.windows())
+        w->leave();
+    settle();
+
+    program.clearWorkRecord();
+    ASSERT_TRUE(program.openWorkFile(file));
+    ASSERT_EQ(work.prev_title, "Group Registration/Photos");
+    open(Page::frmGrCpQ).click("cmdNext");
+    ASSERT_EQ(page(), Page::frmVaGroupPhoto);
+    EXPECT_TRUE(chosen("v_published_twelve(0)"));
+    click("v_group_photo(1)");
+    screenshot("frmVaGroupPhoto-withdrawn");
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmTitleVa);
+    EXPECT_EQ(text("prev_title"), "");
+    screenshot("frmTitleVa-after-withdrawn-group");
+    for (Window *w : wizard.windows())
+        w->leave();
+    settle();
+
+    struct Case {
+        const char *exit;
+        std::string previous, kept;
+    };
+    const Case cases[] = {
+        {"cmdBack", "Group Registration/Photos", ""},
+        {"cmdSave", "Group Registration/Photos", ""},
+        {"mnuSaveAs", "Group Registration/Photos", ""},
+        {"printimg", "Group Registration/Photos", ""},
+        {"cmdNext", "Harbour Photos 1998", "Harbour Photos 1998"},
+        {"cmdNext", "Group Registration/Photos 2", "Group Registration/Photos 2"},
+    };
+    work.print_reached = true;
+    for (const Case &c : cases) {
+        work.va_group_photo = true;
+        work.number_of_photographs = 3;
+        work.prev_title = c.previous;
+        open(Page::frmVaGroupPhoto);
+        click("v_group_photo(1)");
+        desktop.files = {file};
+        if (std::string(c.exit).starts_with("mnu"))
+            menu(c.exit);
+        else
+            click(c.exit);
+        EXPECT_FALSE(work.va_group_photo) << c.exit;
+        EXPECT_EQ(work.prev_title, c.kept) << c.exit << " " << c.previous;
+        for (Window *w : wizard.windows())
+            w->leave();
+        settle();
+    }
+
+    // A group still chosen keeps it.
+    work.va_group_photo = true;
+    work.prev_title = "Group Registration/Photos";
+    open(Page::frmVaGroupPhoto).click("cmdSave");
+    EXPECT_TRUE(work.va_group_photo);
+    EXPECT_EQ(work.prev_title, "Group Registration/Photos");
 }
 
 } // namespace

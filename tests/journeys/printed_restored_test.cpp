@@ -230,5 +230,45 @@ TEST_F(PrintedRestored, GattConAloneWithEachSpace)
               "Title 1: Titre A, Translation:      Title 2: Titre B, Translation:      ");
 }
 
+// A chosen space left empty prints nothing and takes no place from a filled one; a
+// space no longer chosen prints nothing whatever it still holds.
+TEST_F(PrintedRestored, GattConPrintsOnlyTheChosenSpacesThatHoldSomething)
+{
+    fromChooser(GATTCON);
+    type("title", "La Vie");
+    next(Page::frmGattCon2);
+    click("gattcon_type(0)").click("gattcon_type(1)"); // owners and limitation
+    next(Page::frmGattCon3);
+    next(Page::frmGattCon4); // the three owner boxes left empty
+    type("gattcon_limitation", "Photographs by others");
+    next(Page::frmPrint);
+    screenshot("printed-gattcon-limitation-only");
+    ASSERT_EQ(buttons(), 1);
+    const test::PrintedSheet limitation = print(1);
+    EXPECT_EQ(limitation["title"], "La Vie");
+    EXPECT_TRUE(ticked(limitation, "space 5"));
+    EXPECT_EQ(limitation["continuation"], "Photographs by others");
+    EXPECT_FALSE(ticked(limitation, "space 4") || ticked(limitation, "space 4 page 2"));
+    EXPECT_TRUE(limitation.nowhere("Names:"));
+
+    // The limitation withdrawn, with its text still held, and the owners still empty:
+    // the sheet carries the title alone.
+    click("cmdBack");
+    ASSERT_EQ(page(), Page::frmGattCon4);
+    click("cmdBack");
+    ASSERT_EQ(page(), Page::frmGattCon3);
+    click("cmdBack");
+    ASSERT_EQ(page(), Page::frmGattCon2);
+    click("gattcon_type(1)");
+    next(Page::frmGattCon3);
+    next(Page::frmPrint);
+    ASSERT_EQ(work.gattcon_limitation, "Photographs by others");
+    ASSERT_EQ(buttons(), 1);
+    const test::PrintedSheet titleOnly = print(1);
+    EXPECT_EQ(titleOnly["title"], "La Vie");
+    EXPECT_TRUE(titleOnly.nowhere("Photographs by others"));
+    EXPECT_FALSE(ticked(titleOnly, "space 4") || ticked(titleOnly, "space 5"));
+}
+
 } // namespace
 } // namespace tavro

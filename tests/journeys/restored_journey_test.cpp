@@ -140,6 +140,65 @@ TEST_F(Restored, FormGattWithThreeAuthorsContinuedOwnersAndLimitation)
     EXPECT_EQ(work.g_number_of_authors, 3);
 }
 
+// Back with the publication box cleared keeps the year and the nation for a later
+// tick; every other way out erases them.
+TEST_F(Restored, TheGattPublicationKeepsAClearedYearAndNationOnlyOnBack)
+{
+    start(GATT, Page::frmTitleGatt);
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmGatt1);
+    click("Check1");
+    set("published_year", "1990");
+    type("published_nation", "Turkey");
+    click("cmdBack");
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmGatt1);
+    click("Check1");
+    EXPECT_EQ(text("published_year"), "");
+    EXPECT_FALSE(control<QWidget>("published_nation")->isEnabled());
+    screenshot("gatt-publication-cleared");
+    click("cmdBack");
+    ASSERT_EQ(page(), Page::frmTitleGatt);
+    EXPECT_FALSE(work.published);
+    const std::string file = folder / "savedwork/gatt.tvc";
+    desktop.files = {file};
+    click("cmdSave");
+    program.clearWorkRecord();
+    ASSERT_TRUE(program.openWorkFile(file));
+    EXPECT_FALSE(work.published);
+    EXPECT_EQ(work.published_year, 1990);
+    EXPECT_EQ(work.published_nation, "Turkey");
+
+    // The next visit shows them again when the box is ticked.
+    open(Page::frmGatt1);
+    EXPECT_FALSE(control<QAbstractButton>("Check1")->isChecked());
+    click("Check1");
+    EXPECT_EQ(text("published_year"), "1990");
+    EXPECT_EQ(text("published_nation"), "Turkey");
+    screenshot("gatt-publication-kept");
+
+    // Next, the printer icon, Save and Save As store a cleared box as no year and no nation.
+    work.print_reached = true;
+    for (const char *exit : {"cmdNext", "printimg", "cmdSave", "mnuSaveAs"}) {
+        work.published = true;
+        work.published_year = 1990;
+        work.published_nation = "Turkey";
+        open(Page::frmGatt1);
+        click("Check1");
+        desktop.files = {file};
+        if (std::string(exit) == "mnuSaveAs")
+            menu(exit);
+        else
+            click(exit);
+        EXPECT_FALSE(work.published) << exit;
+        EXPECT_EQ(work.published_year, 0) << exit;
+        EXPECT_EQ(work.published_nation, "") << exit;
+        for (Window *w : wizard.windows())
+            w->leave();
+        settle();
+    }
+}
+
 TEST_F(Restored, TheGattCertificationStoresItsChoiceAndKeepsAWithdrawnPrincipal)
 {
     start(GATT, Page::frmGattCertification);

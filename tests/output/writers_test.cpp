@@ -270,10 +270,23 @@ TEST(Plan, SheetsForEachForm)
          {"formgatt.pdf", "formgatc.pdf|1*3", "formgatc.pdf|4"}},
         {"GATT/CON, owner means without the owners space",
          [](WorkRecord &w) { w.work_type = GATTCON; w.gattcon_owner_means = "deed"; },
-         {}},
+         {"formgatc.pdf"}},
         {"GATT/CON, owner means with the owners space",
          [](WorkRecord &w) { w.work_type = GATTCON; w.gattcon_type_owners = true; w.gattcon_owner_means = "deed"; },
          {"formgatc.pdf|2"}},
+        {"GATT/CON, every space chosen, the owners empty",
+         [](WorkRecord &w) {
+             w.work_type = GATTCON;
+             w.gattcon_type_authors = w.gattcon_type_owners = w.gattcon_type_limitation = w.gattcon_type_titles = true;
+             w.g_number_of_authors = 2; w.gattcon_limitation = "x"; w.gattgrp_number_of_titles = 3;
+         },
+         {"formgatc.pdf|1*3", "formgatc.pdf|4"}},
+        {"GATT/CON, authors and titles chosen, only the titles there",
+         [](WorkRecord &w) {
+             w.work_type = GATTCON; w.gattcon_type_authors = w.gattcon_type_titles = true;
+             w.gattgrp_number_of_titles = 3; w.gattcon_limitation = "x";
+         },
+         {"formgatc.pdf|4"}},
         {"MW, deposit text and 4 owners",
          [](WorkRecord &w) { w.work_type = MW; w.mwcon_deposit = "chip"; w.num_mw_owners = 4; },
          {"formmw.pdf", "formmwc.pdf|1*1", "formmwc.pdf*3"}},

@@ -4,8 +4,6 @@ namespace tavro {
 
 namespace {
 
-const char *const kGroupPreviousTitle = "Group Registration/Photos";
-
 const Help groupTitleHelp{
     "Title for Group",
     "A title must be given for the whole group of photographs. It identifies the group in the "
@@ -54,7 +52,7 @@ frmTitleGVa::frmTitleGVa(Wizard &wizard) : TitlePage(wizard, Page::frmTitleGVa)
 
     // Every exit but Back records the group's previous title; Back withdraws it, so a
     // user who turns the group off finds an empty previous-title box.
-    onStore([this] { work.prev_title = kGroupPreviousTitle; });
+    onStore([this] { work.prev_title = kGroupPhotosPreviousTitle; });
 }
 
 Page frmTitleGVa::backTarget()

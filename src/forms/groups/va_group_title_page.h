@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/basic/group_photos_question_page.h"
 #include "pages/basic/title_page.h"
 
 namespace tavro {
@@ -19,7 +20,7 @@ protected:
     void recordForPrint() override { work.title_page_name = "frmTitleGVa"; }
 
 private:
-    std::string shownPreviousTitle_ = "Group Registration/Photos";
+    std::string shownPreviousTitle_ = kGroupPhotosPreviousTitle;
 };
 
 } // namespace tavro

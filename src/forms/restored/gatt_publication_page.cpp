@@ -25,6 +25,11 @@ const Help countHelp{"Number of Authors",
 
 GattPublicationPage::GattPublicationPage(Wizard &wizard) : WizardPage(wizard, Page::frmGatt1)
 {
+    // What the record held before the boxes store, for Back with the box cleared.
+    onStore([this] {
+        keptYear_ = work.published_year;
+        keptNation_ = work.published_nation;
+    });
     // Created in the order Tab follows: the box, the nation, the count, the year.
     published_ = checkBox("Check1", work.published, "").at(2760, 720, 300, 285).help(publishedHelp);
     published_->setAccessibleName("Has this work been Published?");
@@ -53,13 +58,14 @@ GattPublicationPage::GattPublicationPage(Wizard &wizard) : WizardPage(wizard, Pa
         else
             year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
     });
+    // A cleared box: Back keeps the stored year and nation for a later tick; every
+    // other way out erases them.
     onStore([this] {
-        keptYear_ = work.published_year;
-        keptNation_ = work.published_nation;
-        if (!published_->isChecked()) {
-            work.published_year = 0;
-            work.published_nation.clear();
-        }
+        if (published_->isChecked())
+            return;
+        const bool back = leaving() == Leaving::Back;
+        work.published_year = back ? keptYear_ : 0;
+        work.published_nation = back ? keptNation_ : std::string();
     });
 
     check([this] { return !isBlank(count_); }, count_, "You must enter at least 1 Author.");
@@ -89,16 +95,6 @@ void GattPublicationPage::publishedTicked(bool ticked)
     // The stored answers come back, not what the boxes held before they were emptied.
     year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
     nation_->setValue(work.published_nation);
-}
-
-Page GattPublicationPage::backTarget()
-{
-    // Back keeps an unticked publication's year and nation for a later tick.
-    if (!published_->isChecked()) {
-        work.published_year = keptYear_;
-        work.published_nation = keptNation_;
-    }
-    return Page::frmTitleGatt;
 }
 
 Page GattPublicationPage::nextTarget()

@@ -13,7 +13,7 @@ public:
 
 protected:
     Strip strip() const override { return gatt::formStrip("3", 2); }
-    Page backTarget() override;
+    Page backTarget() override { return Page::frmTitleGatt; }
     Page nextTarget() override;
     void recordForPrint() override;
     void loaded() override;

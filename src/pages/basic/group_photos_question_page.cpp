@@ -76,6 +76,9 @@ frmVaGroupPhoto::frmVaGroupPhoto(Wizard &wizard)
         if (!cascade_->allYes()) {
             work.va_group_photo = false;
             work.number_of_photographs = 0;
+            // The group's own previous title would otherwise show on the plain title page.
+            if (work.prev_title == kGroupPhotosPreviousTitle)
+                work.prev_title.clear();
             return;
         }
         work.va_group_photo = true;

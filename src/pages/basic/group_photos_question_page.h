@@ -5,6 +5,10 @@
 
 namespace tavro {
 
+// The previous title that a registration for a group of published photographs
+// always carries; it goes when the group is withdrawn.
+inline const std::string kGroupPhotosPreviousTitle = "Group Registration/Photos";
+
 // The second page of Form VA: is this a single registration for a group of
 // published photographs? Four Yes/No questions, one after another, then the count.
 class frmVaGroupPhoto : public WizardPage {

@@ -109,10 +109,15 @@ frmGrCpQ::frmGrCpQ(Wizard &wizard)
     onLoad([this] { cascade_->answerAll(work.grcp_attached); });
     onStore([this] {
         if (allYes()) {
+            // An empty box keeps the stored number (Back, Save and Save As store unchecked).
+            auto take = [](const TextBox *box, std::int16_t &field) {
+                if (!isBlank(box))
+                    field = static_cast<std::int16_t>(numberIn(box));
+            };
             work.title = "See Form GR/CP, attached.";
-            work.year_completed = static_cast<std::int16_t>(numberIn(year_));
+            take(year_, work.year_completed);
             work.grcp_attached = true;
-            work.number_of_periodicals = static_cast<std::int16_t>(numberIn(count_));
+            take(count_, work.number_of_periodicals);
         } else {
             work.grcp_attached = false;
             work.number_of_periodicals = 0;
