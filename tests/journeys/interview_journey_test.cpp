@@ -342,7 +342,7 @@ TEST_F(Interview, FormPaAsksForFormSrOnlyWhileTheOwnersDiffer)
     EXPECT_FALSE(work.music_needs_sr);
 }
 
-TEST_F(Interview, QuestionPagesAskNothingAndKeepTheirCaption)
+TEST_F(Interview, BeforeAFormIsChosenQuestionPagesAskNothingAndKeepTheirCaption)
 {
     std::string path = folder / "savedwork/mine.tvc";
     desktop.files = {path};
