@@ -309,6 +309,9 @@ QString RecommendationPage::caption() const { return recommendation_.caption; }
 
 Page RecommendationPage::nextTarget()
 {
+    // Starting any form but Form PA leaves the road on which Form SR follows it.
+    if (recommendation_.form != PA)
+        work.music_needs_sr = false;
     *entryPageField(work, recommendation_.form) = pageName(page());
     return *firstPage(recommendation_.form);
 }
