@@ -318,10 +318,17 @@ Page RecommendationPage::nextTarget()
 
 Page RecommendationPage::backTarget()
 {
-    for (const auto &[name, target] : recommendation_.returns)
-        if (work.interview_return_page == name)
-            return target;
-    return recommendation_.otherwise;
+    Page target = recommendation_.otherwise;
+    for (const auto &[name, page] : recommendation_.returns)
+        if (work.interview_return_page == name) {
+            target = page;
+            break;
+        }
+    // Back to the print page that sent the user on to Form SR: the work is the
+    // Form PA work again, under its own name unless a save here changed that.
+    if (target == Page::frmPrint)
+        program.takeFileNameBack();
+    return target;
 }
 
 } // namespace tavro
