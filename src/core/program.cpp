@@ -17,7 +17,22 @@ Program::Program(std::string root, FileSystem &fs_, Desktop &desktop_)
 void Program::clearWorkRecord()
 {
     file.fileName.clear();
+    asideFileName_.clear();
     work.clear();
+}
+
+void Program::putFileNameAside()
+{
+    asideFileName_ = file.fileName;
+    asideWorkType_ = work.work_type;
+    file.fileName.clear();
+}
+
+void Program::takeFileNameBack()
+{
+    if (file.fileName.empty() && work.work_type == asideWorkType_)
+        file.fileName = asideFileName_;
+    asideFileName_.clear();
 }
 
 bool Program::writeWorkTo(const std::string &path)

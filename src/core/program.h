@@ -32,7 +32,8 @@ public:
     ProfileStore profiles;
     Resources resources;
 
-    // Resets the work record for a new application; the work has no file afterwards.
+    // Resets the work record for a new application; the work has no file afterwards,
+    // nor a name put aside.
     void clearWorkRecord();
 
     // Saves the work to its file, asking for a name first when it has none. True
@@ -44,6 +45,13 @@ public:
     // nineteen forms replaces the current work. False (after a message) otherwise.
     bool openWorkFile(const std::string &path);
 
+    // Leaves the work unnamed, keeping its file name aside with its form, so that
+    // the work can go on as another form without a save overwriting its file.
+    void putFileNameAside();
+    // Gives back the name put aside, when the work is still unnamed and still of
+    // the form it had then; the name is forgotten either way.
+    void takeFileNameBack();
+
     // The name part of the current work file.
     std::string workFileTitle() const;
     // A window caption: the work file's name and " - " in front once the work has one.
@@ -54,6 +62,9 @@ public:
 
 private:
     bool writeWorkTo(const std::string &path);
+
+    std::string asideFileName_;
+    int asideWorkType_ = 0;
 };
 
 } // namespace tavro

@@ -1,7 +1,7 @@
 #pragma once
 // What the interview's question pages share: no header strip, no Save button, a
-// caption that never names the work file, and a File menu that asks nothing:
-// New starts afresh, Open opens and Exit ends the program at once.
+// caption that never names the work file, and a File menu without Save whose New,
+// Open and Exit ask whether to save only when a form's answers could be lost.
 
 #include "pages/skeleton/wizard_page.h"
 

@@ -39,6 +39,10 @@ struct Question {
     bool circularsEnabled = true;
     // The answer a first visit shows chosen; 0 for none.
     int defaultAnswer = 0;
+    // The answer on the road to a musical composition and a sound recording with
+    // different owners (Music, then Both, then No), the one road on which Form PA
+    // is followed by Form SR; any other answer leaves the road. 0: none does.
+    int differentOwnersRoad = 0;
     // What an answer records besides itself, before its page opens.
     void (*onAnswer)(WorkRecord &, int answer) = nullptr;
     // A Back that depends on the way the page was reached.
@@ -124,15 +128,12 @@ void recordOnlineWork(WorkRecord &w, int answer)
         w.serial_group_return_page = "frmQuestionCpu2";
 }
 
-// Only different owners of composition and recording need Form SR after Form PA;
-// any other answer withdraws an earlier "No".
-void recordMusic(WorkRecord &w, int answer)
+// Different owners of composition and recording: Form SR is owed after Form PA.
+void recordOwnership(WorkRecord &w, int answer)
 {
-    if (answer != 3)
-        w.music_needs_sr = false;
+    if (answer == 2)
+        w.music_needs_sr = true;
 }
-
-void recordOwnership(WorkRecord &w, int answer) { w.music_needs_sr = answer == 2; }
 
 void recordSerials(WorkRecord &w, int answer)
 {
@@ -201,7 +202,8 @@ const std::vector<Question> &questions()
                 "recording.",
                 "Song, musical composition, sound recording"},
                Page::frmQuestionMusic}},
-         .circularsEnabled = false},
+         .circularsEnabled = false,
+         .differentOwnersRoad = 6},
 
         {.page = Page::frmQuestionWritten,
          .caption = "Interview Question - Written Work - Tavrolune Copyright",
@@ -432,7 +434,7 @@ const std::vector<Question> &questions()
                 "Hamlet rewritten and set to music; A novel who's author rewrites it as a musical"},
                Page::frmQuestionMusic2}},
          .defaultAnswer = 1,
-         .onAnswer = recordMusic},
+         .differentOwnersRoad = 3},
 
         {.page = Page::frmQuestionMusic2,
          .caption = "Interview Question - Music Composition and Sound Recording - Tavrolune Copyright",
@@ -450,6 +452,7 @@ const std::vector<Question> &questions()
          .answers = {{"Yes", 5160, 2400, 855, 375, {}, Page::frmSrSummary},
                      {"No", 6480, 2400, 735, 375, {}, Page::frmPaSummary}},
          .fixedHelp = ownershipHelp,
+         .differentOwnersRoad = 2,
          .onAnswer = recordOwnership},
 
         {.page = Page::frmQuestionSerial,
@@ -571,6 +574,9 @@ void QuestionPage::moveOn()
     }
     int answer = index + 1;
     work.*q.answer = static_cast<std::int16_t>(answer);
+    // Form SR follows Form PA only while the latest answers keep to that one road.
+    if (answer != q.differentOwnersRoad)
+        work.music_needs_sr = false;
     if (q.onAnswer)
         q.onAnswer(work, answer);
     // The page names itself once its target is on screen, for the target's Back.

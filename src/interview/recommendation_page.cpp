@@ -309,16 +309,26 @@ QString RecommendationPage::caption() const { return recommendation_.caption; }
 
 Page RecommendationPage::nextTarget()
 {
+    // Starting any form but Form PA leaves the road on which Form SR follows it.
+    if (recommendation_.form != PA)
+        work.music_needs_sr = false;
     *entryPageField(work, recommendation_.form) = pageName(page());
     return *firstPage(recommendation_.form);
 }
 
 Page RecommendationPage::backTarget()
 {
-    for (const auto &[name, target] : recommendation_.returns)
-        if (work.interview_return_page == name)
-            return target;
-    return recommendation_.otherwise;
+    Page target = recommendation_.otherwise;
+    for (const auto &[name, page] : recommendation_.returns)
+        if (work.interview_return_page == name) {
+            target = page;
+            break;
+        }
+    // Back to the print page that sent the user on to Form SR: the work is the
+    // Form PA work again, under its own name unless a save here changed that.
+    if (target == Page::frmPrint)
+        program.takeFileNameBack();
+    return target;
 }
 
 } // namespace tavro

@@ -117,6 +117,8 @@ void frmChooseForm::loaded()
 
 Page frmChooseForm::nextTarget()
 {
+    // A form chosen here is not the interview's: no Form SR is owed after Form PA.
+    work.music_needs_sr = false;
     if (std::string *entry = entryPageField(work, work.work_type))
         *entry = "frmChooseForm";
     return *firstPage(work.work_type);

@@ -24,6 +24,7 @@ WizardPage::Options pageOptions()
     o.nextButton = false;
     o.saveButton = false;
     o.keepsWork = false;
+    o.offersNew = false;
     o.circulars = false;
     return o;
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "answers.h"
 #include "core/forms.h"
 #include "support/journey.h"
 #include "toolkit/twips.h"
@@ -342,7 +343,88 @@ TEST_F(Interview, FormPaAsksForFormSrOnlyWhileTheOwnersDiffer)
     EXPECT_FALSE(work.music_needs_sr);
 }
 
-TEST_F(Interview, QuestionPagesAskNothingAndKeepTheirCaption)
+// Music, then Both, then No on the ownership question: Form PA is followed by
+// Form SR. An answer off that road, Next on another recommendation or on the form
+// chooser withdraws it; Back alone does not, nor the notice's own OK.
+TEST_F(Interview, TheFormSrNoticeFollowsTheLatestAnswers)
+{
+    auto differentOwners = [this] {
+        program.clearWorkRecord();
+        start(Q1);
+        press("newbutton");
+        choose("q2(5)");
+        choose("Option1(2)");
+        choose("Option1(1)");
+        ASSERT_EQ(at(), Page::frmPaSummary);
+    };
+    auto back = [this](int times) {
+        for (int i = 0; i < times; ++i)
+            press("cmdBack");
+    };
+    // Fills Form PA from here on and prints its first sheet; true when the print
+    // asked for Form SR (answered Cancel, or OK when `ok`).
+    auto printFormPa = [this](bool ok, const std::string &shot) {
+        monkey::fillAnswers(work, PA);
+        desktop.answers.assign(100, Answer::Yes);
+        for (int turns = 0; turns < 80 && at() != Page::frmPrint; ++turns)
+            press("cmdNext");
+        EXPECT_EQ(at(), Page::frmPrint);
+        if (!shot.empty())
+            picture(shot);
+        desktop.questions.clear();
+        desktop.confirmations = {ok};
+        press("Image2");
+        return desktop.questions.size() == 1 &&
+               desktop.questions[0].find("Sound Reording are not the same") != std::string::npos;
+    };
+
+    // The road itself, Back to the recommendation on the way: the notice, whose
+    // OK opens the Form SR recommendation, whose Back brings it back.
+    differentOwners();
+    press("cmdNext");
+    back(1);
+    ASSERT_EQ(at(), Page::frmPaSummary);
+    EXPECT_TRUE(printFormPa(true, "print-form-pa-owing-form-sr"));
+    ASSERT_EQ(at(), Page::frmSrSummary);
+    press("cmdBack");
+    ASSERT_EQ(at(), Page::frmPrint);
+    press("Image2");
+    EXPECT_EQ(desktop.questions.size(), 2u); // asked again
+    desktop.questions.clear();
+
+    // Performing Arts, or Multimedia with an audiovisual element, after all.
+    differentOwners();
+    back(3);
+    choose("q2(1)");
+    ASSERT_EQ(at(), Page::frmPaSummary);
+    EXPECT_FALSE(printFormPa(false, "print-form-pa-alone"));
+    differentOwners();
+    back(3);
+    choose("q2(4)");
+    choose("Option1(0)");
+    ASSERT_EQ(at(), Page::frmPaSummary);
+    EXPECT_FALSE(printFormPa(false, {}));
+
+    // Form PA chosen on the chooser instead.
+    differentOwners();
+    back(5);
+    ASSERT_EQ(at(), Page::frmWorkType);
+    monkey::fillAnswers(work, PA);
+    press("cmdFormType");
+    ASSERT_TRUE(checked("worktype(1)"));
+    press("cmdNext");
+    EXPECT_FALSE(printFormPa(false, {}));
+
+    // Another recommendation's Next: here Form RE's.
+    differentOwners();
+    back(4);
+    press("renew");
+    press("cmdNext");
+    EXPECT_EQ(at(), Page::frmAuthorNum);
+    EXPECT_FALSE(work.music_needs_sr);
+}
+
+TEST_F(Interview, BeforeAFormIsChosenQuestionPagesAskNothingAndKeepTheirCaption)
 {
     std::string path = folder / "savedwork/mine.tvc";
     desktop.files = {path};

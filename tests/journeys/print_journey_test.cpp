@@ -145,5 +145,52 @@ TEST_F(Printing, AfterFormPaTheSoundRecordingGoesOnAsAnUnnamedFormSr)
     EXPECT_EQ(test::readBytes(folder / "savedwork/song.tvc"), paFile);
 }
 
+// Back from the Form SR recommendation returns to the Form PA work under its own
+// name, unless a save there named the work or made it Form SR.
+TEST_F(Printing, BackToTheFormPaPrintPageGivesTheWorkItsNameBack)
+{
+    const std::string song = folder / "savedwork/song.tvc", sr = folder / "savedwork/sr.tvc";
+    auto sentOnToFormSr = [&](const std::string &name) {
+        program.clearWorkRecord();
+        txWithAuthors(1);
+        work.work_type = 2;
+        work.music_needs_sr = true;
+        desktop.files = {name};
+        ASSERT_TRUE(program.saveWork());
+        open(Page::frmPrint);
+        desktop.confirmations = {true};
+        click("Image2");
+        ASSERT_EQ(page(), Page::frmSrSummary);
+        EXPECT_EQ(program.file.fileName, "");
+    };
+
+    sentOnToFormSr(song);
+    screenshot("form-sr-summary-unnamed");
+    click("cmdBack");
+    ASSERT_EQ(page(), Page::frmPrint);
+    EXPECT_EQ(program.file.fileName, song);
+    EXPECT_EQ(shown()->windowTitle(), "song.tvc - Tavrolune Copyright Print - Tavrolune Copyright");
+    screenshot("print-form-pa-named-again");
+    work.title = "Harbour Lights (final)";
+    click("cmdSave"); // rewrites the Form PA file; no dialog
+    EXPECT_TRUE(desktop.files.empty());
+    EXPECT_NE(test::readBytes(song).find("Harbour Lights (final)"), std::string::npos);
+
+    // Saved as Form SR under a name of its own: that name stays.
+    sentOnToFormSr(song);
+    desktop.files = {sr};
+    menu("mnuSaveAs");
+    click("cmdBack");
+    EXPECT_EQ(program.file.fileName, sr);
+    EXPECT_EQ(work.work_type, 3);
+
+    // A save there that was cancelled still made the work Form SR: it stays unnamed.
+    sentOnToFormSr(song);
+    desktop.files = {std::nullopt};
+    click("cmdSave");
+    click("cmdBack");
+    EXPECT_EQ(program.file.fileName, "");
+}
+
 } // namespace
 } // namespace tavro

@@ -163,6 +163,87 @@ TEST_F(WorkJourney, NewOpenAndExitGoOnOnlyWhenTheSaveWrote)
     EXPECT_NE(test::readBytes(saved("kept.tvc")).find("Unsaved"), std::string::npos);
 }
 
+// A form's answers are still there when the user goes back through the chooser to
+// the registration choice and into the interview: New, Open, Exit and the close
+// button there ask as a form page does. Before a form is chosen they act at once.
+TEST_F(WorkJourney, BackInTheInterviewAFormsWorkIsStillAskedAbout)
+{
+    open(Page::frmWorkType).click("cmdFormType").click("worktype(2)").click("cmdNext");
+    ASSERT_EQ(page(), Page::frmTitleSr);
+    type("title", "Harbour Lights");
+    click("cmdBack").click("cmdBack");
+    ASSERT_EQ(page(), Page::frmWorkType);
+
+    const std::string exitQuestion = "Do you want to save your work before exiting?";
+    struct Step {
+        const char *item;
+        std::vector<Answer> answers;
+        std::deque<std::optional<std::string>> files;
+        std::string question;
+    };
+    // None of these goes on: Cancel, a cancelled Save dialog, a cancelled Open dialog.
+    const std::vector<Step> staying = {
+        {"mnuExit", {Answer::Cancel}, {}, exitQuestion},
+        {"mnuNew", {Answer::Yes}, {std::nullopt}, "Do you want to save your work?"},
+        {"mnuOpen", {Answer::Yes}, {std::nullopt}, "Do you want to save your work?"},
+        {"mnuOpen", {Answer::No}, {std::nullopt}, "Do you want to save your work?"},
+        {"close", {Answer::Cancel}, {}, exitQuestion},
+    };
+    for (Page at : {Page::frmWorkType, Page::frmQuestion1, Page::frmQuestion2}) {
+        if (at == Page::frmQuestion1)
+            click("Command1");
+        if (at == Page::frmQuestion2)
+            click("newbutton");
+        ASSERT_EQ(page(), at);
+        for (const Step &step : staying) {
+            SCOPED_TRACE(std::string(pageName(at)) + " " + step.item);
+            if (at == Page::frmWorkType && std::string(step.item) == "mnuNew") {
+                EXPECT_FALSE(enabled("mnuNew")); // the registration choice offers no New
+                continue;
+            }
+            desktop.questions.clear();
+            desktop.answers.assign(step.answers.begin(), step.answers.end());
+            desktop.files = step.files;
+            if (std::string(step.item) == "close") {
+                shown()->close();
+                settle();
+            } else {
+                menu(step.item);
+            }
+            EXPECT_EQ(desktop.questions, std::vector<std::string>{step.question});
+            EXPECT_EQ(page(), at);
+            EXPECT_FALSE(wizard.quitting());
+            EXPECT_EQ(work.title, "Harbour Lights");
+            EXPECT_EQ(work.work_type, 3);
+        }
+    }
+
+    // Yes writes the work as it stands, Form SR still, and names the file in the
+    // next question; the caption stays the question's own.
+    desktop.answers = {Answer::Yes};
+    desktop.files = {saved("harbour.tvc"), std::nullopt};
+    menu("mnuOpen");
+    EXPECT_EQ(page(), Page::frmQuestion2);
+    EXPECT_EQ(shown()->windowTitle(), "Interview Question - Work Type - Tavrolune Copyright");
+    WorkRecord reread;
+    reread.clear();
+    readBufferString(reread, cp1252::decode(test::readBytes(saved("harbour.tvc"))));
+    EXPECT_EQ(reread.title, "Harbour Lights");
+    EXPECT_EQ(reread.work_type, 3);
+    desktop.answers = {Answer::No};
+    menu("mnuNew");
+    EXPECT_EQ(desktop.questions.back(), "Do you want to save \"harbour.tvc\"?");
+    EXPECT_EQ(page(), Page::frmWorkType);
+    EXPECT_EQ(work.title, "");
+
+    // Nothing chosen yet, nothing to lose: Exit ends the program at once.
+    desktop.questions.clear();
+    click("Command1");
+    menu("mnuExit");
+    EXPECT_TRUE(wizard.quitting());
+    EXPECT_TRUE(desktop.questions.empty());
+}
+
 TEST_F(WorkJourney, TheCloseButtonAsksAsExitDoes)
 {
     startTitlePage();

@@ -305,8 +305,9 @@ void frmPrint::printSlot(int k)
     if (k == 1 && plan_.sheets[0] == "formpa.pdf" && work.music_needs_sr) {
         if (program.desktop.confirm(output::formSrNotice())) {
             // The Form SR application carries on from the Form PA answers under no
-            // file name, so its first save asks for one and the Form PA file stays.
-            program.file.fileName.clear();
+            // file name, so its first save asks for one and the Form PA file stays;
+            // Back from there to this page gives the Form PA work its name again.
+            program.putFileNameAside();
             work.interview_return_page = "frmPrint";
             goTo(Page::frmSrSummary);
         }

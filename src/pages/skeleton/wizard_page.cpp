@@ -119,8 +119,9 @@ WizardPage::WizardPage(Wizard &wizard_, Page page, Options options)
 void WizardPage::buildMenus()
 {
     FileCommands file;
-    if (options_.keepsWork) {
+    if (options_.offersNew)
         file.fileNew = [this] { fileNew(); };
+    if (options_.keepsWork) {
         file.save = [this] { save(); };
         file.saveAs = [this] { saveAs(); };
     }
@@ -283,7 +284,8 @@ QString WizardPage::caption() const
 
 void WizardPage::updateCaption()
 {
-    setWindowTitle(QString::fromStdString(program.windowCaption(caption().toStdString())));
+    std::string base = caption().toStdString();
+    setWindowTitle(QString::fromStdString(options_.captionNamesFile ? program.windowCaption(base) : base));
 }
 
 void WizardPage::populate_instruct_examples(const QString &instruction, const QString &heading,
@@ -451,17 +453,26 @@ std::string WizardPage::saveQuestion(bool withThe) const
            program.workFileTitle() + "\"?";
 }
 
-// Asks a save question; false when the user cancelled or the save wrote nothing,
-// so the caller goes no further and the work stays as it is.
-bool WizardPage::ask(const std::string &question, bool &saved)
+// Whether New, Open and Exit could lose answers. A page that keeps work always
+// asks; the registration choice and the interview hold answers worth asking about
+// only once a form has been chosen, whose pages the user may have come back from.
+bool WizardPage::mayLoseWork() const
 {
-    saved = false;
+    return options_.keepsWork || (work.work_type >= 1 && work.work_type <= 19);
+}
+
+// Asks a save question where work could be lost; false when the user cancelled
+// or the save wrote nothing, so the caller goes no further and the work stays as
+// it is.
+bool WizardPage::ask(const std::string &question)
+{
+    if (!mayLoseWork())
+        return true;
     switch (program.desktop.ask(question)) {
     case Answer::Cancel:
         return false;
     case Answer::Yes:
-        saved = save();
-        return saved;
+        return save();
     case Answer::No:
         return true;
     }
@@ -470,8 +481,7 @@ bool WizardPage::ask(const std::string &question, bool &saved)
 
 void WizardPage::fileNew()
 {
-    bool saved;
-    if (!ask(saveQuestion(options_.theInNewQuestion), saved))
+    if (!ask(saveQuestion(options_.theInNewQuestion)))
         return;
     program.clearWorkRecord();
     goTo(Page::frmWorkType);
@@ -479,16 +489,14 @@ void WizardPage::fileNew()
 
 void WizardPage::fileOpen()
 {
-    bool saved;
-    if (options_.keepsWork && !ask(saveQuestion(), saved))
+    if (!ask(saveQuestion()))
         return;
     wizard.openRegistration(this);
 }
 
 void WizardPage::fileExit()
 {
-    bool saved;
-    if (options_.keepsWork && !ask("Do you want to save your work before exiting?", saved))
+    if (!ask("Do you want to save your work before exiting?"))
         return;
     wizard.quit();
 }

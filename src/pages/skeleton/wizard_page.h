@@ -93,9 +93,16 @@ public:
         bool headerStrip = true;
         bool nextButton = true;
         bool saveButton = true;
-        // False on the registration choice page: New, Save and Save As are greyed,
-        // Open asks nothing first and Exit ends the program at once.
+        // False on the registration choice and interview pages: Save and Save As
+        // are greyed, and New, Open and Exit ask whether to save only while the work
+        // is for a form (the user may have come back from its pages); before a form
+        // is chosen they act at once.
         bool keepsWork = true;
+        // False on the registration choice page, where File > New is greyed.
+        bool offersNew = true;
+        // The caption starts with the work file's name once the work has one; false
+        // on the interview pages, whose captions never change.
+        bool captionNamesFile = true;
         // False where Help > Circulars is greyed whatever the form.
         bool circulars = true;
         // File > New asks "Do you want to save the "<file>"?" on this page.
@@ -249,7 +256,8 @@ private:
     void buildPanel();
     void buildButtons();
     void buildMenus();
-    bool ask(const std::string &question, bool &saved);
+    bool mayLoseWork() const;
+    bool ask(const std::string &question);
     std::string saveQuestion(bool withThe = false) const;
     void focusFirstField();
 
