@@ -4,6 +4,7 @@
 //   the record, so a long title carried over from another page survives;
 // - every way text can enter a box (typing, pasting, dropping, composing) passes the
 //   same filter, and a refused paste is refused whole with the message typing gives;
+// - a box that takes only some characters refuses Enter, copy and cut as well;
 // - a box takes only what a work file can store;
 // - selecting an option or ticking a box from code runs the same handler as a click;
 // - captions wrap, and user text is plain text, never markup or an access key.
@@ -33,6 +34,8 @@ struct Accept {
 
     // The message for a refused character, or an empty text when it is accepted.
     QString check(QChar c) const;
+    // The message of a box that takes only some characters; empty for any text.
+    QString filterMessage() const;
 };
 
 inline const QString kOnlyNumerals = "You may only enter numerals.";
@@ -53,6 +56,9 @@ public:
     std::optional<QString> admit(QString text, int used, bool multiLine) const;
     // Drops what a box may not hold from a text loaded from outside (a profile).
     QString clean(const QString &text, bool multiLine) const;
+    // A box that takes only some characters refuses Enter and the copy and cut
+    // shortcuts too, with its message; true when this key was refused so.
+    bool refusesKey(const QKeyEvent *event) const;
 
 private:
     Desktop &desktop_;
