@@ -299,15 +299,21 @@ TextArea::TextArea(QWidget *parent, Desktop &desktop, int limit)
 {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Any change, typed or made by the page, ends the text as it was given.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { given_.reset(); });
 }
 
 void TextArea::setValue(const std::string &text)
 {
     setPlainText(normalised(QString::fromStdString(text), true));
+    given_ = text;
 }
 
 std::string TextArea::value() const
 {
+    // The box shows every kind of line break alike; only a change makes them CR LF.
+    if (given_)
+        return *given_;
     QString text = toPlainText();
     text.replace("\n", "\r\n");
     return text.toStdString();

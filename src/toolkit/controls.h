@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,9 @@ private:
     InsertFilter filter_;
 };
 
-// A multi-line box. Its limit counts a line break as two characters, and it stores
-// line breaks as CR LF. Tab leaves the box.
+// A multi-line box. Its limit counts a line break as two characters. A text the
+// person has not changed is stored exactly as it was given; once changed, every
+// line break is stored as CR LF. Tab leaves the box.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -118,6 +120,8 @@ protected:
 private:
     bool insertFiltered(const QString &text);
     InsertFilter filter_;
+    // The text from the record, while the box shows it unchanged.
+    std::optional<std::string> given_;
 };
 
 // A picture used as a button: its up picture, and its pressed picture while a
