@@ -27,6 +27,15 @@ bool isTyped(const QString &text)
     return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
 }
 
+// A key held with Ctrl (or Command) is a shortcut, even where the keyboard reports
+// its letter as the text; Ctrl with Alt is AltGr, which types.
+bool isTyped(const QKeyEvent *event)
+{
+    Qt::KeyboardModifiers held = event->modifiers();
+    bool shortcut = (held & (Qt::ControlModifier | Qt::MetaModifier)) && !(held & Qt::AltModifier);
+    return !shortcut && isTyped(event->text());
+}
+
 QString unstorableMessage(QChar c)
 {
     if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c.isSurrogate())
@@ -121,15 +130,23 @@ QString Accept::check(QChar c) const
 {
     if (refused.contains(c))
         return refusedMessage;
+    bool accepted = true;
     switch (kind) {
-    case Digits:
-        return c >= '0' && c <= '9' ? QString() : kOnlyNumerals;
-    case Date:
-        return (c >= '0' && c <= '9') || c == '/' ? QString() : kOnlyDateCharacters;
-    case ProfileName:
-        return c.unicode() < 128 && !isBadNameChar(c.unicode()) ? QString() : kOnlyLettersAndNumerals;
-    case Text:
-        break;
+    case Digits: accepted = c >= '0' && c <= '9'; break;
+    case Date: accepted = (c >= '0' && c <= '9') || c == '/'; break;
+    case ProfileName: accepted = c.unicode() < 128 && !isBadNameChar(c.unicode()); break;
+    case Text: break;
+    }
+    return accepted ? QString() : filterMessage();
+}
+
+QString Accept::filterMessage() const
+{
+    switch (kind) {
+    case Digits: return kOnlyNumerals;
+    case Date: return kOnlyDateCharacters;
+    case ProfileName: return kOnlyLettersAndNumerals;
+    case Text: break;
     }
     return {};
 }
@@ -150,6 +167,17 @@ std::optional<QString> InsertFilter::admit(QString text, int used, bool multiLin
     if (room <= 0)
         return QString();
     return admittedPrefix(text, room, multiLine);
+}
+
+bool InsertFilter::refusesKey(const QKeyEvent *event) const
+{
+    QString message = accept.filterMessage();
+    bool refused = !message.isEmpty() &&
+                   (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                    event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut));
+    if (refused)
+        desktop_.showMessage(message.toStdString());
+    return refused;
 }
 
 QString InsertFilter::clean(const QString &text, bool multiLine) const
@@ -189,13 +217,17 @@ bool TextBox::insertFiltered(const QString &text)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly() && filter_.refusesKey(event)) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         if (!isReadOnly())
             insertFiltered(QGuiApplication::clipboard()->text());
         event->accept();
         return;
     }
-    if (isTyped(event->text()) && !isReadOnly()) {
+    if (isTyped(event) && !isReadOnly()) {
         insertFiltered(event->text());
         event->accept();
         return;
@@ -267,15 +299,21 @@ TextArea::TextArea(QWidget *parent, Desktop &desktop, int limit)
 {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Any change, typed or made by the page, ends the text as it was given.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { given_.reset(); });
 }
 
 void TextArea::setValue(const std::string &text)
 {
     setPlainText(normalised(QString::fromStdString(text), true));
+    given_ = text;
 }
 
 std::string TextArea::value() const
 {
+    // The box shows every kind of line break alike; only a change makes them CR LF.
+    if (given_)
+        return *given_;
     QString text = toPlainText();
     text.replace("\n", "\r\n");
     return text.toStdString();
@@ -304,6 +342,10 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
+    if (filter_.refusesKey(event)) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         insertFiltered(QGuiApplication::clipboard()->text());
         event->accept();
@@ -314,7 +356,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (isTyped(event->text())) {
+    if (isTyped(event)) {
         insertFiltered(event->text());
         event->accept();
         return;

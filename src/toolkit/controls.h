@@ -4,6 +4,7 @@
 //   the record, so a long title carried over from another page survives;
 // - every way text can enter a box (typing, pasting, dropping, composing) passes the
 //   same filter, and a refused paste is refused whole with the message typing gives;
+// - a box that takes only some characters refuses Enter, copy and cut as well;
 // - a box takes only what a work file can store;
 // - selecting an option or ticking a box from code runs the same handler as a click;
 // - captions wrap, and user text is plain text, never markup or an access key.
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct Accept {
 
     // The message for a refused character, or an empty text when it is accepted.
     QString check(QChar c) const;
+    // The message of a box that takes only some characters; empty for any text.
+    QString filterMessage() const;
 };
 
 inline const QString kOnlyNumerals = "You may only enter numerals.";
@@ -53,6 +57,9 @@ public:
     std::optional<QString> admit(QString text, int used, bool multiLine) const;
     // Drops what a box may not hold from a text loaded from outside (a profile).
     QString clean(const QString &text, bool multiLine) const;
+    // A box that takes only some characters refuses Enter and the copy and cut
+    // shortcuts too, with its message; true when this key was refused so.
+    bool refusesKey(const QKeyEvent *event) const;
 
 private:
     Desktop &desktop_;
@@ -86,8 +93,9 @@ private:
     InsertFilter filter_;
 };
 
-// A multi-line box. Its limit counts a line break as two characters, and it stores
-// line breaks as CR LF. Tab leaves the box.
+// A multi-line box. Its limit counts a line break as two characters. A text the
+// person has not changed is stored exactly as it was given; once changed, every
+// line break is stored as CR LF. Tab leaves the box.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -112,6 +120,8 @@ protected:
 private:
     bool insertFiltered(const QString &text);
     InsertFilter filter_;
+    // The text from the record, while the box shows it unchanged.
+    std::optional<std::string> given_;
 };
 
 // A picture used as a button: its up picture, and its pressed picture while a

@@ -1,5 +1,7 @@
 // Space 3 of the basic forms: the year completed and the first publication.
 
+#include <QCheckBox>
+
 #include "support/journey.h"
 
 namespace tavro {
@@ -44,6 +46,64 @@ TEST_F(Publication, TickingFillsTodayAndUntickingEmpties)
     click("cmdBack");
     EXPECT_FALSE(work.published);
     EXPECT_EQ(work.published_nation, "");
+}
+
+TEST_F(Publication, APublishedWorkShowsItsStoredDateOrTodayHoweverThePageIsReached)
+{
+    struct Stored {
+        std::int16_t month, day, year;
+        QString shown[3];
+        std::string nextMessage;
+    };
+    const Stored dates[] = {
+        {5, 0, 0, {"5", "0", "0"}, "Published Date Day must be between days 1 and 31."},
+        {0, 0, 0, {"12", "29", "2026"}, ""},
+        {0, 7, 1990, {"0", "7", "1990"}, "Published Date Month must be between months 1 and 12."},
+    };
+    const std::pair<const char *, Page> arrivals[] = {
+        {"opened", Page::Form2}, {"by Next", Page::Form1}, {"by Back", Page::Form3}};
+    for (const Stored &d : dates) {
+        for (const auto &[how, from] : arrivals) {
+            for (Window *w : wizard.windows())
+                w->leave();
+            settle();
+            work.work_type = 1;
+            work.title_page_name = "Form1";
+            work.year_completed = 1980;
+            work.published = true;
+            work.published_month = d.month;
+            work.published_day = d.day;
+            work.published_year = d.year;
+            work.published_nation = "Peru";
+            open(from);
+            if (from == Page::Form1)
+                click("cmdNext");
+            if (from == Page::Form3)
+                click("cmdBack");
+            ASSERT_EQ(page(), Page::Form2) << how;
+            std::string why = std::string(how) + ", stored " + std::to_string(d.month) + "/" +
+                              std::to_string(d.day) + "/" + std::to_string(d.year);
+            EXPECT_TRUE(control<QCheckBox>("Check1")->isChecked()) << why;
+            EXPECT_TRUE(control<QWidget>("published_month")->isEnabled()) << why;
+            EXPECT_EQ(text("published_month"), d.shown[0]) << why;
+            EXPECT_EQ(text("published_day"), d.shown[1]) << why;
+            EXPECT_EQ(text("published_year"), d.shown[2]) << why;
+            EXPECT_EQ(text("published_nation"), "Peru") << why;
+            EXPECT_EQ(text("year_completed"), "1980") << why;
+            if (from == Page::Form2)
+                screenshot("form2-loaded-" + std::to_string(d.month) + "-" + std::to_string(d.day) + "-" +
+                           std::to_string(d.year));
+            desktop.messages.clear();
+            click("cmdNext");
+            if (d.nextMessage.empty()) {
+                EXPECT_EQ(page(), Page::Form3) << why;
+                EXPECT_EQ(work.published_month, 12) << why;
+                EXPECT_EQ(work.published_year, 2026) << why;
+            } else {
+                EXPECT_EQ(desktop.lastMessage(), d.nextMessage) << why;
+            }
+        }
+    }
 }
 
 TEST_F(Publication, TheChecksRunInOrderWithTheirMessages)

@@ -87,6 +87,50 @@ TEST_F(WorkJourney, APasteWithARefusedCharacterIsRefusedWhole)
     EXPECT_EQ(title->text(), QString("Chlo\u00eb\u2019s \u201cDawn\u201d"));
 }
 
+TEST_F(WorkJourney, AMultiLineBoxLeftAloneSavesItsTextAsTheFileGaveIt)
+{
+    struct Box {
+        Page page;
+        std::int16_t workType;
+        const char *name;
+        std::string WorkRecord::*field;
+    };
+    const Box boxes[] = {
+        {Page::Form1, 1, "collective_title", &WorkRecord::collective_title},
+        {Page::frmTitleSr, 3, "title", &WorkRecord::title},
+        {Page::frmCon2, 10, "con_title2", &WorkRecord::con_title2},
+    };
+    // A lone line feed is an ordinary character of a work file's line.
+    const std::string given = "Guide\nTo\r\nClassics";
+    for (const Box &b : boxes) {
+        for (Window *w : wizard.windows())
+            w->leave();
+        settle();
+        std::string file = saved(std::string(b.name) + ".tvc");
+        work.clear();
+        work.work_type = b.workType;
+        work.*b.field = given;
+        program.file.fileName = file;
+        ASSERT_TRUE(program.saveWork());
+        work.clear();
+        ASSERT_TRUE(program.openWorkFile(file));
+        ASSERT_EQ(work.*b.field, given) << b.name;
+
+        open(b.page);
+        ASSERT_EQ(page(), b.page);
+        click("cmdSave");
+        EXPECT_EQ(work.*b.field, given) << b.name << " on " << pageName(b.page);
+        EXPECT_NE(test::readBytes(file).find(given), std::string::npos) << b.name;
+
+        // Once the person edits the text, every line break is stored as typed ones are.
+        control<QPlainTextEdit>(b.name)->moveCursor(QTextCursor::End);
+        type(b.name, "!\nVol");
+        click("cmdSave");
+        EXPECT_EQ(work.*b.field, "Guide\r\nTo\r\nClassics!\r\nVol") << b.name;
+        EXPECT_NE(test::readBytes(file).find("Guide\r\nTo\r\nClassics!\r\nVol"), std::string::npos) << b.name;
+    }
+}
+
 TEST_F(WorkJourney, BackGoesToTheContinuedTitlePageWhileTheMarkerIsSet)
 {
     startTitlePage();

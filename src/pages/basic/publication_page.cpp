@@ -40,22 +40,22 @@ Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
                          .help(completedHelp);
     published_ = checkBox("Check1", work.published, "Has this Work Been Published?").help(publishedHelp);
 
-    date_.month = numberBox("published_month", work.published_month, 2)
+    date_.month = numberBox("published_month", 2)
                       .help({"Month of Publication",
                              "If the work has been issued for public distribution or sale, enter the "
                              "Month of publication.",
                              QString::number(today.month)});
-    date_.day = numberBox("published_day", work.published_day, 2)
+    date_.day = numberBox("published_day", 2)
                     .help({"Day of Publication",
                            "If the work has been issued for public distribution or sale, enter the Day "
                            "of publication.",
                            QString::number(today.day)});
-    date_.year = numberBox("published_year", work.published_year, 4)
+    date_.year = numberBox("published_year", 4)
                      .help({"Year of Publication",
                             "If the work has been issued for public distribution or sale, enter the Year "
                             "of publication.\r\n\r\n- Please enter a four digit Year.",
                             QString::number(today.year)});
-    nation_ = textBox("published_nation", work.published_nation, 38).help(nationHelp);
+    nation_ = textBox("published_nation", 38).help(nationHelp);
 
     QString dateCaption = work.work_type == SE ? "Date of First Publication of this Particular Issue"
                                                : "Date of First Publication of this Particular Work";
@@ -68,17 +68,20 @@ Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
                                     {"Nation Work Published In", {nation_}}});
     publication_->setGeometry(twips(2640, 2100, 7095, 1800));
 
-    // The group follows the box; its boxes are filled by the tick rule, not bound.
+    // The group follows the box. Its boxes are not bound: the tick rule fills them,
+    // when the box is ticked by a click or by loading a published work, and an
+    // unticked box stores no date and no nation.
     connect(published_, &CheckBox::changedByUser, this, &Form2::publishedTicked);
     onLoad([this] {
         if (!published_->isChecked())
             publishedTicked(false);
     });
     onStore([this] {
-        if (!published_->isChecked()) {
-            work.published_month = work.published_day = work.published_year = 0;
-            work.published_nation.clear();
-        }
+        bool ticked = published_->isChecked();
+        work.published_month = static_cast<std::int16_t>(ticked ? numberIn(date_.month) : 0);
+        work.published_day = static_cast<std::int16_t>(ticked ? numberIn(date_.day) : 0);
+        work.published_year = static_cast<std::int16_t>(ticked ? numberIn(date_.year) : 0);
+        work.published_nation = ticked ? nation_->value() : std::string();
     });
 
     check([box = completed.get()] { return !isBlank(box); }, completed, "You must enter the Year Completed.");
