@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "core/box_prompts.h"
 #include "core/forms.h"
+#include "core/lists.h"
 #include "core/packed_list.h"
 #include "fdf.h"
-#include "core/lists.h"
 #include "writers.h"
 
 namespace tavro::output {
@@ -50,7 +51,7 @@ std::string mainAddress(const Claimant &c, int k)
         s += " " + c.state + (k == 2 ? " " : "");
     if (given(c.zip))
         s += " " + c.zip;
-    if (given(blankPreset(c.country)))
+    if (given(blankCountryPlaceholder(c.country)))
         s += " " + c.country;
     return s;
 }
@@ -69,7 +70,7 @@ std::string conAddress(const Claimant &c, int k)
         s += c.state + " ";
     if (given(c.zip))
         s += c.zip + " ";
-    if (given(blankPreset(c.country)))
+    if (given(blankCountryPlaceholder(c.country)))
         s += c.country;
     return s;
 }
@@ -227,7 +228,7 @@ Sheet writeBasicForm(WorkRecord w, const std::string &pdfName)
         sheet.add("day 3b", numberOrEmpty(w.published_day));
         sheet.add("year 3b", numberOrEmpty(w.published_year));
     }
-    sheet.add("nation 3b", w.published_nation);
+    sheet.add("nation 3b", blankCountryPlaceholder(w.published_nation));
 
     // Space 4.
     sheet.add("claimant", claimantsText(w));
@@ -268,7 +269,7 @@ Sheet writeBasicForm(WorkRecord w, const std::string &pdfName)
 
     // Space 8: the agent's principal only while the agent option is chosen.
     if (w.cert == 4)
-        sheet.add("authorized", w.cert_name);
+        sheet.add("authorized", blankPrincipalPrompt(w.cert_name, prompt::kClaimantPrincipal));
     sheet.box("cert. author", w.cert == 1);
     sheet.box("cert. other", w.cert == 2);
     sheet.box(pa ? "owner" : "cert owner", w.cert == 3);
@@ -311,7 +312,7 @@ Sheet writeGrCpForm(WorkRecord w, int offset)
         sheet.add("pages" + s, w.grcp_pages);
         sheet.add("date of pub" + s, formatDate(w.grcp_publication_date_mo, w.grcp_publication_date_day,
                                                 w.grcp_publication_date_year));
-        sheet.add("nation of pub" + s, w.grcp_country);
+        sheet.add("nation of pub" + s, blankCountryPlaceholder(w.grcp_country));
     }
     return sheet;
 }

@@ -1,6 +1,7 @@
 // Form CA, the supplementary registration that corrects or amplifies a basic
 // registration. A continued title goes on a Form CON sheet.
 
+#include "core/box_prompts.h"
 #include "fdf.h"
 #include "writers.h"
 
@@ -43,7 +44,7 @@ Sheet writeCaForm(WorkRecord w)
     sheet.box("exclusive rights", w.cert == 3);
     sheet.box("duly", w.cert == 4);
     if (w.cert == 4)
-        sheet.add("Name of author", w.cert_name);
+        sheet.add("Name of author", blankPrincipalPrompt(w.cert_name, prompt::kClaimantPrincipal));
     sheet.add("Typed name", w.app_name);
     sheet.add("date", w.app_date);
     sheet.add("Name", w.cert_mail_name);

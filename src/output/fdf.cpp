@@ -1,5 +1,6 @@
 #include "fdf.h"
 
+#include "core/box_prompts.h"
 #include "core/cp1252.h"
 
 namespace tavro::output {
@@ -50,13 +51,15 @@ std::string fdfFileName(const Sheet &sheet)
     return sheet.fdfName.empty() ? replaceAll(sheet.pdfName, "pdf", "fdf") : sheet.fdfName;
 }
 
-bool isPresetText(const std::string &text)
+std::string blankCountryPlaceholder(const std::string &text)
 {
-    return text == "Country" || text == "Name of Author or Other Copyright Claimant" ||
-           text == "Name of Renewal Claimant" || text == "Name of Author or Owner of U.S. copyright";
+    return text == prompt::kCountry ? std::string() : text;
 }
 
-std::string blankPreset(const std::string &text) { return isPresetText(text) ? std::string() : text; }
+std::string blankPrincipalPrompt(const std::string &text, std::string_view prompt)
+{
+    return text == prompt ? std::string() : text;
+}
 
 std::string joinWithDash(const std::string &first, const std::string &second)
 {
@@ -132,8 +135,4 @@ std::string trimmed(const std::string &text)
 std::string number(int value) { return std::to_string(value); }
 std::string numberOrEmpty(int value) { return value ? std::to_string(value) : std::string(); }
 
-} // namespace tavro::output
-
-namespace tavro::output {
-void Sheet::add(const std::string &name, const std::string &value) { fields.push_back({name, blankPreset(value)}); }
 } // namespace tavro::output

@@ -3,6 +3,7 @@
 // telephone numbers and addresses.
 
 #include <string>
+#include <string_view>
 
 #include "sheet.h"
 
@@ -21,11 +22,14 @@ std::string fdfFileName(const Sheet &sheet);
 // A literal string's escapes: a backslash before each backslash and parenthesis.
 std::string escapeValue(const std::string &value);
 
-// The preset and placeholder texts of the boxes ("Country" and the prompts of the
-// name boxes) read as empty: they were never answers.
-bool isPresetText(const std::string &text);
-std::string blankPreset(const std::string &text);
-inline std::string blankCountryPlaceholder(const std::string &text) { return blankPreset(text); }
+// A citizenship, a domicile, a nation of publication or of first commercial
+// exploitation, an address's country: the word "Country" there, exactly so, names
+// no country and prints empty. The writers read these fields through it, also for
+// the part of a line they give; every other field prints as typed.
+std::string blankCountryPlaceholder(const std::string &text);
+// The principal an agent acts for, from an agent box that starts with `prompt`:
+// empty while the box still shows its prompt. Another form's prompt is a name.
+std::string blankPrincipalPrompt(const std::string &text, std::string_view prompt);
 
 std::string joinWithDash(const std::string &first, const std::string &second);
 std::string authorWithPseudonym(const std::string &name, const std::string &pseudonym);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/box_prompts.h"
 #include "core/lists.h"
 #include "fdf.h"
 #include "writers.h"
@@ -25,7 +26,7 @@ void addGattCertification(Sheet &sheet, const WorkRecord &w)
         sheet.add("cert owner", "Yes");
     if (w.gatt_cert == 3) {
         sheet.add("cert agent", "Yes");
-        sheet.add("authorized", w.cert_name);
+        sheet.add("authorized", blankPrincipalPrompt(w.cert_name, prompt::kRestoredPrincipal));
     }
 }
 
@@ -56,9 +57,9 @@ std::string authorsText(WorkRecord &w, int printed)
     std::string s;
     for (int i = 1; i <= w.g_number_of_authors - printed; ++i) {
         gattAuthorList().load(w, printed + i);
-        const std::string citizen = blankPreset(w.gatt_author_nationality);
-        const std::string domicile = blankPreset(w.gatt_author_domicile);
-        s += "Name: " + blankPreset(w.gatt_author_name);
+        const std::string citizen = blankCountryPlaceholder(w.gatt_author_nationality);
+        const std::string domicile = blankCountryPlaceholder(w.gatt_author_domicile);
+        s += "Name: " + w.gatt_author_name;
         if (!citizen.empty())
             s += ", Citizenship: " + citizen;
         if (!domicile.empty())
@@ -72,8 +73,9 @@ std::string authorsText(WorkRecord &w, int printed)
 
 std::string ownersText(const WorkRecord &w)
 {
-    return "Names: " + blankPreset(w.gattcon_owner_names) + kCrLf + kCrLf +
-           "Addresses: " + w.gattcon_owner_addresses + kCrLf + kCrLf + "Means: " + w.gattcon_owner_means;
+    return "Names: " + w.gattcon_owner_names + kCrLf + kCrLf +
+           "Addresses: " + w.gattcon_owner_addresses + kCrLf + kCrLf +
+           "Means: " + w.gattcon_owner_means;
 }
 
 // The titles after those already printed, on one line, numbered from 1 on this
@@ -112,7 +114,7 @@ Sheet writeGattForm(WorkRecord w)
     addGattAuthors(sheet, w, w.g_number_of_authors);
     if (w.published) {
         sheet.add("year 3b", number(w.published_year));
-        sheet.add("nation 3b", w.published_nation);
+        sheet.add("nation 3b", blankCountryPlaceholder(w.published_nation));
     }
     sheet.add("claimant", w.g_owner_names);
     sheet.add("address", w.g_owner_addresses);
@@ -161,7 +163,7 @@ Sheet writeGattGrpForm(WorkRecord w)
     addGattAuthors(sheet, w, w.g_number_of_authors);
     if (w.published) {
         sheet.add("year 3b", number(w.published_year));
-        sheet.add("nation 3b", w.published_nation);
+        sheet.add("nation 3b", blankCountryPlaceholder(w.published_nation));
     }
     sheet.add("owners name", w.g_owner_names);
     sheet.add("owners address", w.g_owner_addresses);

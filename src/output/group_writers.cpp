@@ -48,7 +48,7 @@ Sheet writeGrPphConSheet(WorkRecord w, int photoOffset)
         const std::string k = std::to_string(i <= 15 ? i : i + 1);
         sheet.add("title" + k, w.photo_title);
         sheet.add("date" + k, formatDate(w.photo_month, w.photo_day, w.photo_year));
-        sheet.add("nation" + k, w.photo_nation);
+        sheet.add("nation" + k, blankCountryPlaceholder(w.photo_nation));
         sheet.add("description" + k, w.photo_description);
         sheet.add("number" + k, number(photoOffset + i));
     }

@@ -11,13 +11,13 @@ std::string ownerAddressLine(const std::string &org, const std::string &name, co
                              const std::string &street2, const std::string &apt, const std::string &city,
                              const std::string &state, const std::string &zip)
 {
-    std::string s = blankPreset(org);
+    std::string s = org;
     auto join = [&s](const std::string &part) {
         if (part.empty())
             return;
         s = s.empty() ? part : s + ", " + part;
     };
-    join(blankPreset(name));
+    join(name);
     join(street1);
     join(street2);
     if (!apt.empty())
@@ -64,7 +64,7 @@ Sheet writeMwForm(WorkRecord w)
         sheet.add("comm_month", number(w.exploit_month));
         sheet.add("comm_day", number(w.exploit_day));
         sheet.add("comm_year", number(w.exploit_year));
-        sheet.add("comm_nation", w.exploit_nation);
+        sheet.add("comm_nation", blankCountryPlaceholder(w.exploit_nation));
         sheet.add("exp_citizen", blankCountryPlaceholder(w.exploit_nationality));
         sheet.add("exp_domiciled", blankCountryPlaceholder(w.exploit_domicile));
     }

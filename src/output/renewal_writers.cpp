@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/box_prompts.h"
 #include "core/forms.h"
 #include "core/lists.h"
 #include "fdf.h"
@@ -27,7 +28,7 @@ std::string reClaimantAddress(const WorkRecord &w)
         s += "  " + w.reclaimant_addr_state;
     if (!w.reclaimant_addr_zip.empty())
         s += "  " + w.reclaimant_addr_zip;
-    const std::string country = blankPreset(w.reclaimant_addr_country);
+    const std::string country = blankCountryPlaceholder(w.reclaimant_addr_country);
     if (!country.empty())
         s += "  " + country;
     return s;
@@ -37,7 +38,7 @@ std::string reClaimantAddress(const WorkRecord &w)
 std::string firstClaimantLine(WorkRecord &w)
 {
     reclaimantList().load(w, 1);
-    return blankPreset(w.reclaimant_name) + "  " + reClaimantAddress(w);
+    return w.reclaimant_name + "  " + reClaimantAddress(w);
 }
 
 } // namespace
@@ -116,7 +117,7 @@ Sheet writeReForm(WorkRecord w)
     sheet.box("claimant", w.re_cert == 1);
     sheet.box("agent", w.re_cert == 2);
     if (w.re_cert == 2)
-        sheet.add("agent of", w.cert_name);
+        sheet.add("agent of", blankPrincipalPrompt(w.cert_name, prompt::kRenewalPrincipal));
     sheet.add("typed name", w.app_name);
     sheet.add("date", w.app_date);
 
@@ -130,9 +131,9 @@ Sheet writeReaForm(WorkRecord w)
     Sheet sheet{"formrea.pdf", {}, {}};
     sheet.add("title of work", w.rea_title);
     sheet.add("name of authors", w.rea_author_name);
-    sheet.add("citizenship/domicile", w.rea_author_nationality_domicile);
+    sheet.add("citizenship/domicile", blankCountryPlaceholder(w.rea_author_nationality_domicile));
     sheet.add("date", formatDate(w.rea_published_month, w.rea_published_day, w.rea_published_year));
-    sheet.add("nation", w.rea_published_nation);
+    sheet.add("nation", blankCountryPlaceholder(w.rea_published_nation));
     sheet.add("manufacturing country", w.rea_manufacture_country);
     sheet.add("manufacturing process", w.rea_manufacture_processes);
     // The deposit boxes: one complete copy (A), or a reason why not (B); neither

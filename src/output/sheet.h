@@ -20,8 +20,8 @@ struct Sheet {
     Fields fields;
     std::string fdfName; // empty: the blank's name with "pdf" turned into "fdf"
 
-    // A preset or placeholder text left in a box is no answer and prints empty.
-    void add(const std::string &name, const std::string &value);
+    // The value goes in as the writer composed it.
+    void add(const std::string &name, const std::string &value) { fields.push_back({name, value}); }
     void box(const std::string &name, bool set) { add(name, set ? "Yes" : "Off"); }
 };
 

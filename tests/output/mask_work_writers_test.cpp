@@ -28,7 +28,6 @@ TEST(MaskWorkWriters, OwnerAddressLine)
         {"Orbit Labs", "", "", "", "", "", "", "60601", "Orbit Labs 60601"},
         {"", "", "", "", "", "", "", "60601", "60601"},
         {"", "", "", "", "", "", "IL", "", "IL "},
-        {"", "Name of Author or Owner of U.S. copyright", "", "", "", "Chicago", "IL", "60601", "Chicago, IL 60601"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ownerAddressLine(c.org, c.name, c.street1, c.street2, c.apt, c.city, c.state, c.zip), c.expected)

@@ -171,7 +171,7 @@ TEST(RenewalWriters, ClaimantAddressKeepsItsSpacing)
     w.reclaimant_name = "Only City";
     w.reclaimant_addr_city = "Salem";
     reclaimantList().store(w, 1);
-    w.reclaimant_name = "Name of Renewal Claimant"; // the name box's prompt, never typed over
+    w.reclaimant_name = "Bo Lind";
     w.reclaimant_addr_street1 = "9 Oak";
     w.reclaimant_addr_apt = "3";
     w.reclaimant_addr_street2 = "Rear";
@@ -179,9 +179,10 @@ TEST(RenewalWriters, ClaimantAddressKeepsItsSpacing)
     w.reclaimant_addr_zip = "97301";
     w.reclaimant_addr_country = "Canada";
     reclaimantList().store(w, 2);
-    EXPECT_EQ(fieldList(writeReForm(w).fields, {"renewclaim a addr", "renewclaim b name", "renewclaim b addr"}),
+    EXPECT_EQ(fieldList(writeReForm(w).fields,
+                        {"renewclaim a addr", "renewclaim b name", "renewclaim b addr"}),
               "renewclaim a addr =   Salem, \n"
-              "renewclaim b name = \n"
+              "renewclaim b name = Bo Lind\n"
               "renewclaim b addr = 9 Oak # 3,  Rear  Salem,   OR  97301  Canada\n");
 }
 

@@ -89,11 +89,9 @@ TEST(Formatters, AddressesPhonesAndPseudonyms)
     EXPECT_EQ(authorWithPseudonym("", "Q"), "Pseudonym: Q");
     EXPECT_EQ(authorWithPseudonym("", ""), "");
     EXPECT_EQ(correspondenceBlockOf("Ann", "", "", "", "", "", ""), "Ann\r\n\r\n");
-    for (const char *preset : {"Country", "Name of Author or Other Copyright Claimant", "Name of Renewal Claimant",
-                               "Name of Author or Owner of U.S. copyright"})
-        EXPECT_EQ(blankPreset(preset), "") << preset;
-    EXPECT_EQ(blankPreset("country"), "country");
-    EXPECT_EQ(blankPreset("Country "), "Country ");
+    EXPECT_EQ(blankCountryPlaceholder("Country"), "");
+    EXPECT_EQ(blankCountryPlaceholder("country"), "country");
+    EXPECT_EQ(blankCountryPlaceholder("Country "), "Country ");
 }
 
 // Seven authors on Form TX: three on the form, three on the first CON sheet, the

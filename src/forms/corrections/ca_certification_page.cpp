@@ -1,5 +1,6 @@
 #include "ca_certification_page.h"
 
+#include "core/box_prompts.h"
 #include "core/desktop.h"
 #include "core/forms.h"
 #include "core/profile.h"
@@ -23,7 +24,7 @@ const Help capacityHelp[] = {
      "Rosa Delgado for Lanternfield Studios"},
 };
 constexpr int kAgent = 3;
-const QString kAgentPreset = "Name of Author or Other Copyright Claimant";
+const QString kAgentPreset = QString::fromUtf8(prompt::kClaimantPrincipal);
 
 const Help nameHelp{"Name",
                     "Type your name here; a space for your handwritten signature is provided on your completed "

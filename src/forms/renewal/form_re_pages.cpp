@@ -2,6 +2,7 @@
 // certification: the work renewed, the authors of the renewable matter and the
 // original registration.
 
+#include "core/box_prompts.h"
 #include "core/forms.h"
 #include "core/profile.h"
 #include "renewal_pages.h"
@@ -66,7 +67,7 @@ const Help certifyHelp{"Certify",
                        "The renewal application is not acceptable unless it bears the name and handwritten "
                        "signature of the of the renwal claimant or duly authorized agent.",
                        "renewal claimant; duly authorized agent of Harriet Calloway Estate"};
-const QString kAgentDefault = "Name of Renewal Claimant";
+const QString kAgentDefault = QString::fromUtf8(prompt::kRenewalPrincipal);
 
 } // namespace
 

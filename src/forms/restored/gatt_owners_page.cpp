@@ -1,5 +1,6 @@
 #include "gatt_owners_page.h"
 
+#include "core/box_prompts.h"
 #include "core/forms.h"
 #include "core/profile.h"
 
@@ -228,7 +229,7 @@ namespace tavro {
 
 namespace {
 
-const QString kAgentPreset = "Name of Author or Owner of U.S. copyright";
+const QString kAgentPreset = QString::fromUtf8(prompt::kRestoredPrincipal);
 
 const Help certifyHelp{
     "I, the undersigned hereby certify that I am",

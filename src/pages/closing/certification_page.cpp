@@ -1,5 +1,6 @@
 #include "certification_page.h"
 
+#include "core/box_prompts.h"
 #include "core/forms.h"
 #include "core/profile.h"
 
@@ -8,7 +9,7 @@ namespace tavro {
 namespace {
 
 // The agent box shows this until a principal's name is typed; Next refuses it.
-const QString kPrincipalPlaceholder = "Name of Author or Other Copyright Claimant";
+const QString kPrincipalPlaceholder = QString::fromUtf8(prompt::kClaimantPrincipal);
 
 const QString kCertifyInstruction =
     "The application cannot be accepted unless it bears the date and the handwritten signature of "

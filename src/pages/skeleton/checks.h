@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "core/box_prompts.h"
+
 namespace tavro {
 
 class Desktop;
@@ -44,7 +46,7 @@ extern const DateMessages kPublishedDate;
 
 // Citizenship OR domicile: two country boxes of which exactly one is used. A box
 // not in use shows this word until the person writes over it or empties it.
-inline const QString kCountryPlaceholder = "Country";
+inline const QString kCountryPlaceholder = QString::fromUtf8(prompt::kCountry);
 
 // The messages of the country check, in the words of each page.
 struct CountryMessages {
