@@ -151,17 +151,33 @@ QString Accept::filterMessage() const
     return {};
 }
 
-std::optional<QString> InsertFilter::admit(QString text, int used, bool multiLine) const
+QString InsertFilter::refusalOf(const QString &text) const
 {
-    text = normalised(text, multiLine);
     for (QChar c : text) {
         QString message = accept.check(c);
         if (message.isEmpty() && (c.isSurrogate() || !cp1252::isStorable(c.unicode())))
             message = unstorableMessage(c);
-        if (!message.isEmpty()) {
-            desktop_.showMessage(message.toStdString());
-            return std::nullopt;
-        }
+        if (!message.isEmpty())
+            return message;
+    }
+    return {};
+}
+
+std::optional<QString> InsertFilter::admitWhole(QString text, bool multiLine, QString &refusal) const
+{
+    text = normalised(text, multiLine);
+    refusal = refusalOf(text);
+    if (!refusal.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> InsertFilter::admit(QString text, int used, bool multiLine) const
+{
+    text = normalised(text, multiLine);
+    if (QString refusal = refusalOf(text); !refusal.isEmpty()) {
+        desktop_.showMessage(refusal.toStdString());
+        return std::nullopt;
     }
     int room = limit_ - used;
     if (room <= 0)
@@ -318,8 +334,6 @@ std::string TextArea::value() const
     text.replace("\n", "\r\n");
     return text.toStdString();
 }
-
-void TextArea::takeText(const QString &text) { setPlainText(filter_.clean(text, true)); }
 
 int TextArea::storedLength() const { return tavro::storedLength(toPlainText(), true); }
 

@@ -55,13 +55,19 @@ public:
     int limit() const { return limit_; }
     // `used` is the length the box keeps outside the replaced selection.
     std::optional<QString> admit(QString text, int used, bool multiLine) const;
-    // Drops what a box may not hold from a text loaded from outside (a profile).
+    // A text from outside the record (a profile) goes in as a paste does, but whole,
+    // whatever the limit: the text as the box holds it, or nothing when it holds a
+    // character the box refuses, and then `refusal` is the message that says so.
+    std::optional<QString> admitWhole(QString text, bool multiLine, QString &refusal) const;
+    // Drops what a box may not hold from a text loaded from outside (the profile editor).
     QString clean(const QString &text, bool multiLine) const;
     // A box that takes only some characters refuses Enter and the copy and cut
     // shortcuts too, with its message; true when this key was refused so.
     bool refusesKey(const QKeyEvent *event) const;
 
 private:
+    // The message for the first character of `text` the box refuses, or an empty text.
+    QString refusalOf(const QString &text) const;
     Desktop &desktop_;
     int limit_;
 };
@@ -74,7 +80,8 @@ public:
 
     void setValue(const std::string &text);
     std::string value() const;
-    // Puts in a text from outside the record (a profile), dropping what the box refuses.
+    // Puts in a text from outside the record (a profile in its editor), dropping what
+    // the box refuses.
     void takeText(const QString &text);
 
 signals:
@@ -104,7 +111,6 @@ public:
 
     void setValue(const std::string &text);
     std::string value() const;
-    void takeText(const QString &text);
     // Length as the record counts it: a line break is two characters.
     int storedLength() const;
 

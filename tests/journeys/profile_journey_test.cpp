@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include "core/forms.h"
+#include "core/profile.h"
 #include "support/journey.h"
 #include "toolkit/controls.h"
 
@@ -137,6 +139,114 @@ TEST_F(ProfileJourney, APagesListsFollowTheProfilesFolder)
     QStringList names = listed("mnuEditProf", wizard.find(Page::Form1));
     names.sort();
     EXPECT_EQ(names, (QStringList{"A && B", "Cy"}));
+}
+
+// Profiles > Load on one page: the profile's changes from a plain one, what the page
+// shows before the load, and what its boxes and the message window show after.
+struct LoadCase {
+    const char *what;
+    Page page;
+    WorkType workType;
+    std::vector<std::pair<std::string Profile::*, std::string>> profile;
+    std::function<void(WorkRecord &)> stored;
+    std::vector<std::pair<QString, QString>> typed;
+    std::vector<QString> clicked;
+    std::vector<std::pair<QString, QString>> shown;
+    std::vector<QString> hidden;
+    std::vector<std::string> messages;
+};
+
+const std::string kListMarks = "You may not enter \u017e or \u0178 in this box.";
+const std::string kUnstorable = "This character cannot be kept in a Tavrolune Copyright file.";
+const std::string kLongStreet = "1200 Linden Avenue, Building 7, Mail Stop 12, Rear";
+using P = Profile;
+
+TEST_F(ProfileJourney, LoadPutsEachTextInWholeOrNotAtAllAndLeavesGreyedBoxesAlone)
+{
+    const std::pair<std::string Profile::*, std::string> zizek[] = {{&P::prof_fname, "Bo\u017eena"},
+                                                                    {&P::prof_lname, "\u017di\u017eek"}};
+    const LoadCase cases[] = {
+        {"an author's name with the list marks is refused whole; the years and country load",
+         Page::frmAuthorInfo, TX, {zizek[0], zizek[1]}, {}, {{"author_name", "Ann Lee"}}, {},
+         {{"author_name", "Ann Lee"}, {"birth_date_year", "1950"}, {"author_nationality", "Slovenia"}}, {},
+         {kListMarks}},
+        {"a year of birth with a letter is refused with the numerals message", Page::frmAuthorInfo, TX,
+         {{&P::prof_birth_year, "19x0"}}, {}, {{"birth_date_year", "1961"}}, {},
+         {{"birth_date_year", "1961"}, {"dead_date_year", "1990"}, {"author_name", "Ann Lee"}}, {},
+         {kOnlyNumerals.toStdString()}},
+        {"a made-for-hire author's greyed years stay empty; the employer takes the organization",
+         Page::frmAuthorInfo, TX, {}, {}, {}, {"for_hire(0)"},
+         {{"birth_date_year", ""}, {"dead_date_year", ""}, {"author_employer", "Lantern Press"}}, {}, {}},
+        {"the hidden employer box takes the organization", Page::frmAuthorInfo, TX, {}, {}, {}, {"for_hire(1)"},
+         {{"author_employer", "Lantern Press"}, {"birth_date_year", "1950"}}, {"author_employer"}, {}},
+        {"the group author's stored years stay in their greyed boxes", Page::frmGVaAuthorInfo, VA, {},
+         [](WorkRecord &w) {
+             w.va_group_photo = w.for_hire1 = true;
+             w.birth_date1_year = "1948";
+             w.author1_employer = "Harbor Co";
+         },
+         {}, {},
+         {{"birth_date1_year", "1948"}, {"dead_date1_year", ""}, {"author1_employer", "Lantern Press"},
+          {"author1_name", "Ann Lee"}},
+         {}, {}},
+        {"the group author's hidden employer box takes the organization", Page::frmGVaAuthorInfo, VA, {},
+         [](WorkRecord &w) { w.va_group_photo = true; }, {}, {},
+         {{"author1_employer", "Lantern Press"}, {"birth_date1_year", "1950"}}, {"author1_employer"}, {}},
+        {"a renewal claimant's name with the list marks is refused; the address loads", Page::frmReClaimantInfo1,
+         RE, {zizek[0], zizek[1]}, {}, {{"reclaimant_name", "Ann Lee"}}, {},
+         {{"reclaimant_name", "Ann Lee"}, {"reclaimant_addr_city", "Dover"}, {"reclaimant_addr_country", "Slovenia"}},
+         {}, {kListMarks}},
+        {"a claimant's boxes take the marks; a character no file can keep is refused; nothing is cut",
+         Page::frmTx9, TX, {zizek[0], zizek[1], {&P::prof_org, "Lantern\u0081Press"}, {&P::prof_street1, kLongStreet}},
+         {}, {{"claimantorg", "Harbor Co"}}, {},
+         {{"claimant_name", "Bo\u017eena \u017di\u017eek"}, {"claimantorg", "Harbor Co"},
+          {"claimant_addr_street1", QString::fromStdString(kLongStreet)}},
+         {}, {kUnstorable}},
+        {"two refusals with one message show it once", Page::frmMwOwnerInfo, MW,
+         {zizek[0], zizek[1], {&P::prof_org, "\u017di\u017eek Ltd"}}, {}, {{"mw_ownerorg", "Harbor Co"}}, {},
+         {{"mw_owner_name", ""}, {"mw_ownerorg", "Harbor Co"}, {"mw_owner_addr_city", "Dover"}}, {}, {kListMarks}},
+        {"no commercial exploitation: the greyed nation and citizenship stay", Page::frmMwOwner1, MW, {}, {}, {}, {},
+         {{"exploit_nation", ""}, {"exploit_nationality", "Country"}}, {}, {}},
+    };
+    for (const LoadCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Window *w : wizard.windows())
+            w->leave();
+        settle();
+        work.clear();
+        work.work_type = c.workType;
+        if (c.stored)
+            c.stored(work);
+        Profile &p = program.profile;
+        p.clear();
+        p.prof_fname = "Ann";
+        p.prof_lname = "Lee";
+        p.prof_street1 = "14 Larch Lane";
+        p.prof_city = "Dover";
+        p.prof_country = "Slovenia";
+        p.prof_birth_year = "1950";
+        p.prof_dead_year = "1990";
+        p.prof_org = "Lantern Press";
+        for (const auto &[field, value] : c.profile)
+            p.*field = value;
+        std::string name = "Ann";
+        ASSERT_TRUE(program.profiles.saveProfile(name));
+
+        open(c.page);
+        ASSERT_EQ(page(), c.page);
+        for (const auto &[box, text] : c.typed)
+            type(box, text);
+        for (const QString &button : c.clicked)
+            click(button);
+        desktop.messages.clear();
+        menu("mnuProfilesLoad(0)");
+        for (const auto &[box, text] : c.shown)
+            EXPECT_EQ(this->text(box).toStdString(), text.toStdString()) << box.toStdString();
+        for (const QString &box : c.hidden)
+            EXPECT_FALSE(control<QWidget>(box)->isVisible()) << box.toStdString();
+        EXPECT_EQ(desktop.messages, c.messages);
+        screenshot("profile-load-" + std::to_string(&c - cases));
+    }
 }
 
 } // namespace

@@ -15,6 +15,20 @@ const DateMessages publishedDate{"You must enter the Published Date Month.",
                                  "Published Date Year must not be greater than the current year of ",
                                  "Published Date Year must not be less than the year 1800."};
 
+// The authors collect; the contact's telephone and fax are the area code, " - " and
+// the number.
+const ProfileCopy authorsFromProfile[] = {
+    {"rea_author_name", fullName, "; "},
+    {"rea_author_nationality_domicile", &Profile::prof_country, "; "},
+};
+std::string phoneText(const Profile &p) { return p.prof_area_code + " - " + p.prof_phone_number; }
+std::string faxText(const Profile &p) { return p.prof_fax_area_code + " - " + p.prof_fax; }
+const ProfileCopy contactFromProfile[] = {
+    {"rea_daytime_phone", phoneText},
+    {"rea_fax", faxText},
+    {"rea_email", &Profile::prof_email},
+};
+
 const Help manufactureOpening{"Non-dramatic / 2D", "Complete only if this application is for a non-dramatic literary "
                                                    "works or in the case of certain 2D prints. ",
                               "Book - 'Green Eggs & Ham'"};
@@ -108,15 +122,7 @@ Page frmReA1::backTarget()
 // ---- The authors ----
 
 frmReAAuthors::frmReAAuthors(Wizard &wizard)
-    : AddendumPage(wizard, Page::frmReAAuthors, "2", 2, loadingProfiles([this](const Profile &p) {
-                       auto append = [](TextArea *box, const std::string &added) {
-                           QString now = box->toPlainText();
-                           QString text = QString::fromStdString(added);
-                           box->takeText(now.isEmpty() ? text : now + "; " + text);
-                       };
-                       append(names_, p.prof_fname + " " + p.prof_lname);
-                       append(citizenship_, p.prof_country);
-                   }))
+    : AddendumPage(wizard, Page::frmReAAuthors, "2", 2, loadingProfiles(authorsFromProfile))
 {
     names_ = textArea("rea_author_name", work.rea_author_name, 430)
                  .at(2760, 1080, 6855, 1245)
@@ -250,12 +256,7 @@ void frmReA3::chosen(int index)
 // ---- The contact ----
 
 frmReACertification::frmReACertification(Wizard &wizard)
-    : AddendumPage(wizard, Page::frmReACertification, "8", 5, loadingProfiles([this](const Profile &p) {
-                       field<TextBox>("rea_daytime_phone")
-                           ->takeText(QString::fromStdString(p.prof_area_code + " - " + p.prof_phone_number));
-                       field<TextBox>("rea_fax")->takeText(QString::fromStdString(p.prof_fax_area_code + " - " + p.prof_fax));
-                       field<TextBox>("rea_email")->takeText(QString::fromStdString(p.prof_email));
-                   }))
+    : AddendumPage(wizard, Page::frmReACertification, "8", 5, loadingProfiles(contactFromProfile))
 {
     auto phone = textBox("rea_daytime_phone", work.rea_daytime_phone, 20)
                      .help({"Daytime Phone Number", contactInstruction, "212-987-4600"});

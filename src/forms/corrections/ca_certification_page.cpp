@@ -3,7 +3,6 @@
 #include "core/box_prompts.h"
 #include "core/desktop.h"
 #include "core/forms.h"
-#include "core/profile.h"
 
 namespace tavro {
 
@@ -32,20 +31,12 @@ const Help nameHelp{"Name",
                     "Mark Twain, Emily Dickinson, Walt Whitman, Louisa May Alcott"};
 const Help dateHelp{"Date", "Date application is signed.", "12/22/2002"};
 
-WizardPage::Options pageOptions(TextBox **signer)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [signer](const Profile &p) {
-        (*signer)->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
-    };
-    return o;
-}
+const ProfileCopy fromProfile[] = {{"app_name", fullName}};
 
 } // namespace
 
 frmCaCertification::frmCaCertification(Wizard &wizard)
-    : WizardPage(wizard, Page::frmCaCertification, pageOptions(&signer_))
+    : WizardPage(wizard, Page::frmCaCertification, loadingProfiles(fromProfile))
 {
     label("Label1", "I, the undersigned, hereby certify that I am the").at(2760, 720, 6855, 255).bold();
     capacity_ = options("cert", {"Author", "Other copyright claimant", "Owner of exclusive right(s)",

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "core/profile.h"
-
 namespace tavro {
 
 namespace {
@@ -33,17 +31,15 @@ const Help claimantsHelp{"Claimant Names", "Give all the names as they appear on
 // The pages that open Form CA, by the name they leave in the entry-page field.
 constexpr std::array<Page, 2> entryPages{Page::frmChooseForm, Page::frmCaSummary};
 
-WizardPage::Options pageOptions(frmCa1 *page, void (frmCa1::*load)(const Profile &))
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [page, load](const Profile &profile) { (page->*load)(profile); };
-    return o;
-}
+// The names collect in both boxes.
+const ProfileCopy fromProfile[] = {
+    {"ca_author_names", fullName, "; "},
+    {"ca_claimant_names", fullName, "; "},
+};
 
 } // namespace
 
-frmCa1::frmCa1(Wizard &wizard) : WizardPage(wizard, Page::frmCa1, pageOptions(this, &frmCa1::loadProfile))
+frmCa1::frmCa1(Wizard &wizard) : WizardPage(wizard, Page::frmCa1, loadingProfiles(fromProfile))
 {
     auto title = textBox("title", work.title, 100).at(4320, 705, 5295, 285).help(titleHelp);
     label("lblTitle", "Title of Work", title).at(2760, 735, 1455, 255).bold();
@@ -64,12 +60,12 @@ frmCa1::frmCa1(Wizard &wizard) : WizardPage(wizard, Page::frmCa1, pageOptions(th
     label("Label2", "Year of Basic Registration", year, registration).at(120, 750, 4215, 255).bold();
     label("Label5", "yyyy", nullptr, registration).at(5280, 750, 615, 255).small();
 
-    authors_ = textArea("ca_author_names", work.ca_author_names, 129).at(2760, 3300, 6855, 735).help(authorsHelp);
-    label("Label3", "Name(s) of Author(s)", authors_).at(2760, 3045, 4000, 255).bold();
-    claimants_ = textArea("ca_claimant_names", work.ca_claimant_names, 129)
-                     .at(2760, 4560, 6855, 735)
-                     .help(claimantsHelp);
-    label("Label4", "Name(s) of Copyright Claimant(s)", claimants_).at(2760, 4305, 4000, 255).bold();
+    auto authors = textArea("ca_author_names", work.ca_author_names, 129).at(2760, 3300, 6855, 735).help(authorsHelp);
+    label("Label3", "Name(s) of Author(s)", authors).at(2760, 3045, 4000, 255).bold();
+    auto claimants = textArea("ca_claimant_names", work.ca_claimant_names, 129)
+                         .at(2760, 4560, 6855, 735)
+                         .help(claimantsHelp);
+    label("Label4", "Name(s) of Copyright Claimant(s)", claimants).at(2760, 4305, 4000, 255).bold();
 
     check([this] { return !isBlank(field<TextBox>("ca_reg_year")); }, field<TextBox>("ca_reg_year"),
           "You must enter a Registration Year.");
@@ -94,15 +90,6 @@ void frmCa1::continueTitle()
     store();
     work.con2_caller_form = "frmCa1";
     goTo(Page::frmCon2);
-}
-
-void frmCa1::loadProfile(const Profile &p)
-{
-    QString name = QString::fromStdString(p.prof_fname + " " + p.prof_lname);
-    for (TextArea *box : {authors_, claimants_}) {
-        QString shown = box->toPlainText();
-        box->takeText(shown.isEmpty() ? name : shown + "; " + name);
-    }
 }
 
 } // namespace tavro

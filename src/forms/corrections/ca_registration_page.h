@@ -4,8 +4,6 @@
 
 namespace tavro {
 
-struct Profile;
-
 // Space A of Form CA: the basic registration that is corrected or amplified.
 class frmCa1 : public WizardPage {
     Q_OBJECT
@@ -19,9 +17,6 @@ protected:
 
 private:
     void continueTitle();
-    void loadProfile(const Profile &profile);
-    TextArea *authors_;
-    TextArea *claimants_;
 };
 
 } // namespace tavro

@@ -2,7 +2,6 @@
 
 #include "core/forms.h"
 #include "core/group_lists.h"
-#include "core/profile.h"
 
 namespace tavro {
 
@@ -43,13 +42,12 @@ const Help pagesHelp{"Pages", "Give the pages on which the contribution appeared
 const Help nationHelp{"Nation of First Publication", "Give the nation where the issue was first published.",
                       "U.S.A."};
 
+const ProfileCopy authorFromProfile[] = {{"grcp_author_name", fullName}};
 
 } // namespace
 
 frmGrCp1::frmGrCp1(Wizard &wizard)
-    : CountedPage(wizard, Page::frmGrCp1, loadingProfiles([this](const Profile &p) {
-                      field<TextBox>("grcp_author_name")->setValue(p.prof_fname + " " + p.prof_lname);
-                  }))
+    : CountedPage(wizard, Page::frmGrCp1, loadingProfiles(authorFromProfile))
 {
     OptionGroup *form = options("grcp_type", work.grcp_type, {"Form TX", "Form PA", "Form VA"});
     for (OptionButton *b : form->buttons())

@@ -2,7 +2,6 @@
 
 #include "core/forms.h"
 #include "core/group_lists.h"
-#include "core/profile.h"
 
 namespace tavro {
 
@@ -38,13 +37,12 @@ const Help descriptionHelp{
     "in which it was first published.",
     "Harbour at sunrise, colour"};
 
+const ProfileCopy authorFromProfile[] = {{"grpph_author_name", fullName}};
 
 } // namespace
 
 frmGrPph1::frmGrPph1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGrPph1, loadingProfiles([this](const Profile &p) {
-                     field<TextBox>("grpph_author_name")->setValue(p.prof_fname + " " + p.prof_lname);
-                 }))
+    : WizardPage(wizard, Page::frmGrPph1, loadingProfiles(authorFromProfile))
 {
     auto author = textBox("grpph_author_name", work.grpph_author_name, 98).help(authorHelp);
     auto claimant = textBox("grpph_claimant_name", work.grpph_claimant_name, 98).help(claimantHelp);

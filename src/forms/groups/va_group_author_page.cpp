@@ -63,10 +63,20 @@ const Help pseudonymousHelp{
 bool holdsCountry(const std::string &text) { return !text.empty() && text != "Country"; }
 bool blank(const QLineEdit *box) { return box->text().trimmed().isEmpty(); }
 
+// The employer box takes the organization also while it is hidden; the domicile,
+// the pseudonym and the answers stay as they are.
+const ProfileCopy fromProfile[] = {
+    {"author1_name", fullName},
+    {"birth_date1_year", &Profile::prof_birth_year},
+    {"dead_date1_year", &Profile::prof_dead_year},
+    {"author_nationality1", &Profile::prof_country},
+    {"author1_employer", &Profile::prof_org},
+};
+
 } // namespace
 
 frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGVaAuthorInfo, loadingProfiles([this](const Profile &p) { copyProfile(p); }))
+    : WizardPage(wizard, Page::frmGVaAuthorInfo, loadingProfiles(fromProfile))
 {
     // The check boxes tick (and react) from what was stored, Pseudonymous winning;
     // this runs before their own loads, which follow in declaration order.
@@ -201,15 +211,6 @@ void frmGVaAuthorInfo::pseudonymousTicked(bool ticked)
         pseudonym_->clear();
     showPseudonym(ticked);
     populate_instruct_examples(pseudonymousHelp.instruction, pseudonymousHelp.heading, pseudonymousHelp.example);
-}
-
-void frmGVaAuthorInfo::copyProfile(const Profile &profile)
-{
-    name_->setValue(profile.prof_fname + " " + profile.prof_lname);
-    birth_->setValue(profile.prof_birth_year);
-    died_->setValue(profile.prof_dead_year);
-    citizen_->setValue(profile.prof_country);
-    employer_->setValue(profile.prof_org);
 }
 
 } // namespace tavro

@@ -22,7 +22,6 @@ private:
     void pseudonymousTicked(bool ticked);
     void showEmployer(bool shown);
     void showPseudonym(bool shown);
-    void copyProfile(const struct Profile &profile);
 
     bool loading_ = false;
     bool anonymous_ = false, pseudonymous_ = false;

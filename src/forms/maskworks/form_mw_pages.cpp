@@ -84,6 +84,13 @@ void openTrip(WorkRecord &work, bool deposit)
     work.mwcon_type_contribution = !deposit;
 }
 
+// The country goes into the nation of first commercial exploitation and into the
+// owner's citizenship.
+const ProfileCopy exploitationFromProfile[] = {
+    {"exploit_nation", &Profile::prof_country},
+    {"exploit_nationality", &Profile::prof_country},
+};
+
 } // namespace
 
 // ---- Title and deposit ----
@@ -110,15 +117,7 @@ Page frmTitleMw::backTarget()
 // ---- First commercial exploitation ----
 
 frmMwOwner1::frmMwOwner1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmMwOwner1, [this] {
-          Options o;
-          o.profiles.load = ProfilesMenu::Load::Active;
-          o.profiles.copyProfile = [this](const Profile &p) {
-              nation_->takeText(QString::fromStdString(p.prof_country));
-              citizen_->takeText(QString::fromStdString(p.prof_country));
-          };
-          return o;
-      }())
+    : WizardPage(wizard, Page::frmMwOwner1, loadingProfiles(exploitationFromProfile))
 {
     // The date boxes come first in the tab order, the options last.
     date_.month = numberBox("exploit_month", 2).help(exploitDateHelp);

@@ -48,26 +48,21 @@ const Help moreContributionHelp{
 // Left of a control centred in the part of the page right of the instruction panel.
 int centredLeft(int widthTwips) { return (9975 + 2415 - widthTwips) / 2; }
 
+// The owner's name and address as one line, every part in place even when empty;
+// the owners collect.
+std::string ownerLine(const Profile &p)
+{
+    return fullName(p) + ", " + p.prof_street1 + ", " + p.prof_street2 + " apt " + p.prof_apt + ", " +
+           p.prof_city + ", " + p.prof_state + ", " + p.prof_zip;
+}
+const ProfileCopy ownerFromProfile[] = {{"mwcon_cowner", ownerLine, "; "}};
+
 } // namespace
 
 // ---- Title and current owner ----
 
 frmMwCon1::frmMwCon1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmMwCon1, [this] {
-          Options o;
-          o.profiles.load = ProfilesMenu::Load::Active;
-          // The owner's name and address as one line, every part in place even when empty,
-          // after what the box holds.
-          o.profiles.copyProfile = [this](const Profile &p) {
-              auto *owner = field<TextArea>("mwcon_cowner");
-              std::string entry = p.prof_fname + " " + p.prof_lname + ", " + p.prof_street1 + ", " + p.prof_street2 +
-                                  " apt " + p.prof_apt + ", " + p.prof_city + ", " + p.prof_state + ", " + p.prof_zip;
-              QString text = owner->toPlainText();
-              owner->takeText(text.isEmpty() ? QString::fromStdString(entry)
-                                             : text + "; " + QString::fromStdString(entry));
-          };
-          return o;
-      }())
+    : WizardPage(wizard, Page::frmMwCon1, loadingProfiles(ownerFromProfile))
 {
     auto title = textBox("title", work.title, 97).at(2880, 1140, 6615, 285).help(conTitleHelp);
     label("Label1", "Title of the Work you are Continuing", title).at(2880, 840, 6000, 255).bold();

@@ -61,6 +61,19 @@ const CountryMessages ownerCountries{
     "Please enter either Owner's Nationality OR Owner's Domicile.",
     "Please choose Owner's Nationality OR Domicile."};
 
+using P = Profile;
+const ProfileCopy ownerFromProfile[] = {
+    {"mw_owner_name", fullName},
+    {"mw_owner_addr_street1", &P::prof_street1},
+    {"mw_owner_addr_street2", &P::prof_street2},
+    {"mw_owner_addr_apt", &P::prof_apt},
+    {"mw_owner_addr_city", &P::prof_city},
+    {"mw_owner_addr_state", &P::prof_state},
+    {"mw_owner_addr_zip", &P::prof_zip},
+    {"mw_ownerorg", &P::prof_org},
+};
+const ProfileCopy citizenshipFromProfile[] = {{"mw_owner_nationality", &P::prof_country}};
+
 } // namespace
 
 // ---- The count ----
@@ -108,20 +121,7 @@ void OwnerPage::storesOwner()
 // ---- Name and address ----
 
 frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo, loadingProfiles([this](const Profile &p) {
-                    auto put = [this](const char *box, const std::string &value) {
-                        field<TextBox>(box)->takeText(QString::fromStdString(value));
-                    };
-                    put("mw_owner_name", p.prof_fname + " " + p.prof_lname);
-                    put("mw_owner_addr_street1", p.prof_street1);
-                    put("mw_owner_addr_street2", p.prof_street2);
-                    put("mw_owner_addr_apt", p.prof_apt);
-                    put("mw_owner_addr_city", p.prof_city);
-                    put("mw_owner_addr_state", p.prof_state);
-                    put("mw_owner_addr_zip", p.prof_zip);
-                    put("mw_ownerorg", p.prof_org);
-                }),
-                true)
+    : OwnerPage(wizard, Page::frmMwOwnerInfo, loadingProfiles(ownerFromProfile), true)
 {
     auto org = textBox("mw_ownerorg", work.mw_ownerorg, 40).listText().help(organizationHelp);
     auto name = textBox("mw_owner_name", work.mw_owner_name, 25).listText().help(nameHelp);
@@ -163,10 +163,7 @@ Page frmMwOwnerInfo::backTarget()
 // ---- Citizenship and derivation ----
 
 frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo2, loadingProfiles([this](const Profile &p) {
-                    citizen_->takeText(QString::fromStdString(p.prof_country));
-                }),
-                false)
+    : OwnerPage(wizard, Page::frmMwOwnerInfo2, loadingProfiles(citizenshipFromProfile), false)
 {
     citizen_ = textBox("mw_owner_nationality", 32).listText().help(citizenHelp);
     domicile_ = textBox("mw_owner_domicile", 32).listText().help(domicileHelp);

@@ -153,6 +153,18 @@ Strip claimantStrip(const WorkRecord &work)
     return formReStrip("1", 1, work.re_orig_reg == 1);
 }
 
+using P = Profile;
+const ProfileCopy addressFromProfile[] = {
+    {"reclaimant_name", fullName},
+    {"reclaimant_addr_street1", &P::prof_street1},
+    {"reclaimant_addr_street2", &P::prof_street2},
+    {"reclaimant_addr_apt", &P::prof_apt},
+    {"reclaimant_addr_city", &P::prof_city},
+    {"reclaimant_addr_state", &P::prof_state},
+    {"reclaimant_addr_zip", &P::prof_zip},
+    {"reclaimant_addr_country", &P::prof_country},
+};
+
 WizardPage::Options claimOptions()
 {
     WizardPage::Options o;
@@ -165,20 +177,7 @@ WizardPage::Options claimOptions()
 // ---- The address page ----
 
 frmReClaimantInfo1::frmReClaimantInfo1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReClaimantInfo1, loadingProfiles([this](const Profile &p) {
-                     const std::pair<const char *, std::string> fills[] = {
-                         {"reclaimant_name", p.prof_fname + " " + p.prof_lname},
-                         {"reclaimant_addr_street1", p.prof_street1},
-                         {"reclaimant_addr_street2", p.prof_street2},
-                         {"reclaimant_addr_apt", p.prof_apt},
-                         {"reclaimant_addr_city", p.prof_city},
-                         {"reclaimant_addr_state", p.prof_state},
-                         {"reclaimant_addr_zip", p.prof_zip},
-                         {"reclaimant_addr_country", p.prof_country},
-                     };
-                     for (const auto &[box, value] : fills)
-                         field<TextBox>(box)->takeText(QString::fromStdString(value));
-                 }))
+    : WizardPage(wizard, Page::frmReClaimantInfo1, loadingProfiles(addressFromProfile))
 {
     // The claimant is chosen before the boxes are filled from it.
     onLoad([this] { reclaimantCursor().enter(work); });

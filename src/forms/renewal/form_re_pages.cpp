@@ -4,12 +4,15 @@
 
 #include "core/box_prompts.h"
 #include "core/forms.h"
-#include "core/profile.h"
 #include "renewal_pages.h"
 
 namespace tavro {
 
 namespace {
+
+// The authors of the renewable matter collect; the certification takes the signer's name.
+const ProfileCopy authorsFromProfile[] = {{"re_renewable_name", fullName, "; "}};
+const ProfileCopy signerFromProfile[] = {{"app_name", fullName}};
 
 const Help renewedTitleHelp{"Title of Work",
                      "Give the full title of the work along with any descriptive wording or subtitles included "
@@ -108,20 +111,16 @@ Page frmTitleRe::backTarget()
 // ---- The authors of the renewable matter ----
 
 frmReAuthors::frmReAuthors(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReAuthors, loadingProfiles([this](const Profile &p) {
-                     QString name = QString::fromStdString(p.prof_fname + " " + p.prof_lname);
-                     QString now = names_->toPlainText();
-                     names_->takeText(now.isEmpty() ? name : now + "; " + name);
-                 }))
+    : WizardPage(wizard, Page::frmReAuthors, loadingProfiles(authorsFromProfile))
 {
-    names_ = textArea("re_renewable_name", work.re_renewable_name, 435)
-                 .at(2760, 1080, 6855, 2055)
-                 .help({"Authors",
-                        "Give the full name(s) of all living or deceased authors who contributed copyrightable "
-                        "matter in to this version of the work.",
-                        "Harriet Calloway; Walter Ostrander "});
-    names_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    label("Label2", "Author Name(s):", names_).at(2760, 780, 3000, 255).bold();
+    auto names = textArea("re_renewable_name", work.re_renewable_name, 435)
+                     .at(2760, 1080, 6855, 2055)
+                     .help({"Authors",
+                            "Give the full name(s) of all living or deceased authors who contributed copyrightable "
+                            "matter in to this version of the work.",
+                            "Harriet Calloway; Walter Ostrander "});
+    names->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label("Label2", "Author Name(s):", names).at(2760, 780, 3000, 255).bold();
 }
 
 Strip frmReAuthors::strip() const { return formReStrip("3", 3, work.re_orig_reg == 1); }
@@ -290,9 +289,7 @@ void frmReOrigReg::recordForPrint()
 // ---- The certification ----
 
 frmReCertification::frmReCertification(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReCertification, loadingProfiles([this](const Profile &p) {
-                     name_->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
-                 }))
+    : WizardPage(wizard, Page::frmReCertification, loadingProfiles(signerFromProfile))
 {
     label("Label1", "I, the undersigned, hereby certify that I am the").at(2760, 720, 6000, 255).bold();
     cert_ = options("re_cert", {"Renewal claimant", "Duly authorized agent of"});

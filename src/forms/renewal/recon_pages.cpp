@@ -11,27 +11,24 @@ namespace {
 
 QString reconCaption() { return QString::fromStdString(workTypeName(RECON)) + " - Tavrolune Copyright"; }
 
-// One claimant's name and address as one text, as Profiles > Load builds it.
+// One claimant's name and address as one text; the claimants collect.
 std::string claimantText(const Profile &p)
 {
-    std::string text = p.prof_fname + " " + p.prof_lname + ", " + p.prof_street1 + ", ";
+    std::string text = fullName(p) + ", " + p.prof_street1 + ", ";
     if (!p.prof_street2.empty())
         text += p.prof_street2 + ", ";
     if (!p.prof_apt.empty())
         text += " apt " + p.prof_apt + ", ";
     return text + p.prof_city + ", " + p.prof_state + ", " + p.prof_zip;
 }
+const ProfileCopy claimantsFromProfile[] = {{"recon_claimant1", claimantText, "; "}};
 
 } // namespace
 
 // ---- The work continued ----
 
 frmReCon::frmReCon(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReCon, loadingProfiles([this](const Profile &p) {
-                     QString now = claimant_->toPlainText();
-                     QString added = QString::fromStdString(claimantText(p));
-                     claimant_->takeText(now.isEmpty() ? added : now + "; " + added);
-                 }))
+    : WizardPage(wizard, Page::frmReCon, loadingProfiles(claimantsFromProfile))
 {
     auto title = textBox("title", work.title, 80)
                      .at(2760, 1080, 6855, 285)
@@ -41,14 +38,14 @@ frmReCon::frmReCon(Wizard &wizard)
                             "renewal is claimed.",
                             "Catcher in the Rye"});
     label("lblTitle", "Title of the Work you are Continuing", title).at(2760, 780, 5000, 255).bold();
-    claimant_ = textArea("recon_claimant1", work.recon_claimant1, 240)
-                    .at(2760, 2100, 6855, 1455)
-                    .help({"Name & Address of Renewal Claimant",
-                           "Give the full name and address of at least (1) renewal claimant as it appears in space 1 "
-                           "on Form RE.",
-                           "Gerald Fairweather Jr.\r\n5 State Street\r\nArdmore, PA 19003"});
-    claimant_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    label("Label1", "Name and Address of at least one Renewal Claimant", claimant_).at(2760, 1800, 5500, 255).bold();
+    auto claimant = textArea("recon_claimant1", work.recon_claimant1, 240)
+                        .at(2760, 2100, 6855, 1455)
+                        .help({"Name & Address of Renewal Claimant",
+                               "Give the full name and address of at least (1) renewal claimant as it appears in space 1 "
+                               "on Form RE.",
+                               "Gerald Fairweather Jr.\r\n5 State Street\r\nArdmore, PA 19003"});
+    claimant->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label("Label1", "Name and Address of at least one Renewal Claimant", claimant).at(2760, 1800, 5500, 255).bold();
 }
 
 QString frmReCon::caption() const { return reconCaption(); }

@@ -73,9 +73,6 @@ protected:
     Strip strip() const override;
     Page backTarget() override { return Page::frmTitleRe; }
     Page nextTarget() override { return Page::frmReOrigReg; }
-
-private:
-    TextArea *names_;
 };
 
 // Space 4 of Form RE: whether the work was registered in its first term, and the
@@ -172,9 +169,6 @@ protected:
     Strip strip() const override;
     Page backTarget() override;
     Page nextTarget() override { return Page::frmReCon2; }
-
-private:
-    TextArea *claimant_;
 };
 
 // The counts of Form RE/CON: renewal claimants and group renewals.

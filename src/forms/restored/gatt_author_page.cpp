@@ -11,24 +11,18 @@ namespace {
 const QString residence =
     "Include the nationality and place of residence of the author at the time the work was created.";
 
-WizardPage::Options pageOptions(TextBox **name, TextBox **year, TextBox **citizen, TextBox **domicile)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    // A profile replaces the name, the year of death and both countries.
-    o.profiles.copyProfile = [name, year, citizen, domicile](const Profile &p) {
-        (*name)->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
-        (*year)->takeText(QString::fromStdString(p.prof_dead_year));
-        (*citizen)->takeText(QString::fromStdString(p.prof_country));
-        (*domicile)->takeText(QString::fromStdString(p.prof_country));
-    };
-    return o;
-}
+// A profile replaces the name, the year of death and both countries.
+const ProfileCopy fromProfile[] = {
+    {"author_name", fullName},
+    {"dead_date_year", &Profile::prof_dead_year},
+    {"author_nationality", &Profile::prof_country},
+    {"author_domicile", &Profile::prof_country},
+};
 
 } // namespace
 
 GattAuthorPage::GattAuthorPage(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGattA1, pageOptions(&name_, &year_, &citizen_, &domicile_))
+    : WizardPage(wizard, Page::frmGattA1, loadingProfiles(fromProfile))
 {
     // The record this visit shows comes first; the boxes then fill from it.
     QLabel *number = label("Label5", "").at(3600, 720, 900, 255).bold();

@@ -10,28 +10,22 @@ namespace {
 
 const QString continueButton = "Click here to Continue Owner(s) of U.S. Copyight";
 
-// Appends a profile's entry to a box, after "; " when the box holds anything at all.
-void append(TextArea *box, const std::string &entry)
+// An owner's address as one text, every part in place even when empty.
+std::string ownerAddress(const Profile &p)
 {
-    QString text = box->toPlainText();
-    box->takeText(text.isEmpty() ? QString::fromStdString(entry) : text + "; " + QString::fromStdString(entry));
+    return p.prof_street1 + " " + p.prof_street2 + " " + p.prof_apt + ", " + p.prof_city + ", " + p.prof_state +
+           " " + p.prof_zip + "  " + p.prof_country;
 }
 
-WizardPage::Options ownersOptions(TextArea **names, TextArea **addresses)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [names, addresses](const Profile &p) {
-        append(*names, p.prof_fname + " " + p.prof_lname);
-        append(*addresses, p.prof_street1 + " " + p.prof_street2 + " " + p.prof_apt + ", " + p.prof_city + ", " +
-                               p.prof_state + " " + p.prof_zip + "  " + p.prof_country);
-    };
-    return o;
-}
+// The owners' names and addresses collect.
+const ProfileCopy ownersFromProfile[] = {
+    {"g_owner_names", fullName, "; "},
+    {"g_owner_addresses", ownerAddress, "; "},
+};
 
 } // namespace
 
-GattOwnersPage::GattOwnersPage(Wizard &wizard) : WizardPage(wizard, Page::frmGatt2, ownersOptions(&names_, &addresses_))
+GattOwnersPage::GattOwnersPage(Wizard &wizard) : WizardPage(wizard, Page::frmGatt2, loadingProfiles(ownersFromProfile))
 {
     auto names = textArea("g_owner_names", work.g_owner_names, 160)
                      .at(2760, 840, 6855, 735)
@@ -63,8 +57,6 @@ GattOwnersPage::GattOwnersPage(Wizard &wizard) : WizardPage(wizard, Page::frmGat
     label("Label4", "If Owner is not the Author, enter the Means by which Copyright Ownership was transferred:", means)
         .at(2760, 3000, 6855, 495)
         .bold();
-    names_ = names;
-    addresses_ = addresses;
 
     imageButton("cmdConOwner", "continowners", continueButton, [this] {
         store();
@@ -240,20 +232,12 @@ const Help certifyHelp{
     "1. Author - Ingrid Halvorsen\r\n\r\n2. Owner - The Westbrook Museum of Art\r\n\r\n3. Agent - Paul Renner for "
     "the Estate of Clara Voss"};
 
-WizardPage::Options certificationOptions(TextBox **name)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [name](const Profile &p) {
-        (*name)->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
-    };
-    return o;
-}
+const ProfileCopy signerFromProfile[] = {{"app_name", fullName}};
 
 } // namespace
 
 GattCertificationPage::GattCertificationPage(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGattCertification, certificationOptions(&name_))
+    : WizardPage(wizard, Page::frmGattCertification, loadingProfiles(signerFromProfile))
 {
     onStore([this] { keptPrincipal_ = work.cert_name; });
     label("Label1", "I, the undersigned, hereby certify that I am the").at(2760, 720, 6855, 255).bold();

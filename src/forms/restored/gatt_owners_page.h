@@ -15,9 +15,6 @@ protected:
     Strip strip() const override;
     Page backTarget() override;
     Page nextTarget() override { return Page::frmGatt3; }
-
-private:
-    TextArea *names_ = nullptr, *addresses_ = nullptr;
 };
 
 // Form GATT's limitation of copyright and previous registration.

@@ -88,31 +88,28 @@ QString limitationExample(const QString &breakText)
     return limitationLines[0] + breakText + limitationLines[1] + breakText + limitationLines[2];
 }
 
-// Appends a profile's entry to a box, after "; " when the box holds anything at all.
-void append(TextArea *box, const std::string &entry)
+// An owner's address as one text, every part in place even when empty.
+std::string ownerAddress(const Profile &p)
 {
-    QString text = box->toPlainText();
-    box->takeText(text.isEmpty() ? QString::fromStdString(entry) : text + "; " + QString::fromStdString(entry));
+    return p.prof_street1 + " " + p.prof_street2 + ", apt " + p.prof_apt + ", " + p.prof_city + ", " + p.prof_state +
+           ", " + p.prof_zip + ",  " + p.prof_country;
 }
 
-WizardPage::Options continuedOptions(Page page, TextArea **names, TextArea **addresses)
+// The continued owners' names and addresses collect; the limitation takes nothing.
+const ProfileCopy ownersFromProfile[] = {
+    {"gattcon_owner_names", fullName, "; "},
+    {"gattcon_owner_addresses", ownerAddress, "; "},
+};
+
+WizardPage::Options continuedOptions(Page page)
 {
-    WizardPage::Options o;
-    if (page != Page::frmGattCon3)
-        return o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [names, addresses](const Profile &p) {
-        append(*names, p.prof_fname + " " + p.prof_lname);
-        append(*addresses, p.prof_street1 + " " + p.prof_street2 + ", apt " + p.prof_apt + ", " + p.prof_city + ", " +
-                               p.prof_state + ", " + p.prof_zip + ",  " + p.prof_country);
-    };
-    return o;
+    return page == Page::frmGattCon3 ? WizardPage::loadingProfiles(ownersFromProfile) : WizardPage::Options();
 }
 
 } // namespace
 
 GattContinuedPage::GattContinuedPage(Wizard &wizard, Page page)
-    : WizardPage(wizard, page, continuedOptions(page, &names_, &addresses_))
+    : WizardPage(wizard, page, continuedOptions(page))
 {
     auto scrolled = [](QPlainTextEdit *box) { box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); };
     if (page == Page::frmGattCon4) {

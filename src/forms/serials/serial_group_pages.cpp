@@ -70,23 +70,22 @@ DateMessages issueDate(const QString &which)
             QString("%1 Issue Date Year must not be less than the year 1800.").arg(which)};
 }
 
-// The name and address of a profile, as one text for a name-and-address box.
+// The name and address of a profile, as one text for a name-and-address box, where
+// the authors collect.
 std::string nameAndAddress(const Profile &p)
 {
-    std::string text = p.prof_fname + " " + p.prof_lname + ", " + p.prof_street1;
+    std::string text = fullName(p) + ", " + p.prof_street1;
     if (!p.prof_street2.empty())
         text += ", " + p.prof_street2;
     if (!p.prof_apt.empty())
         text += " apt " + p.prof_apt;
     return text + ", " + p.prof_city + ", " + p.prof_state + " " + p.prof_zip;
 }
-
-// Appends a profile's name and address to what the box already holds.
-void appendTo(TextArea *box, const Profile &p)
-{
-    std::string text = box->value();
-    box->setValue(text.empty() ? nameAndAddress(p) : text + "; " + nameAndAddress(p));
-}
+const ProfileCopy serialAuthorFromProfile[] = {
+    {"seg_author_address", nameAndAddress, "; "},
+    {"author_nationality1", &Profile::prof_country},
+};
+const ProfileCopy newsletterAuthorFromProfile[] = {{"gdn_author_address", nameAndAddress, "; "}};
 
 bool blank(const QLineEdit *box) { return box->text().trimmed().isEmpty(); }
 
@@ -135,10 +134,7 @@ frmSeGroupInfo::frmSeGroupInfo(Wizard &wizard)
 }
 
 frmSeGroup1::frmSeGroup1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmSeGroup1, loadingProfiles([this](const Profile &p) {
-                     appendTo(field<TextArea>("seg_author_address"), p);
-                     field<TextBox>("author_nationality1")->setValue(p.prof_country);
-                 }))
+    : WizardPage(wizard, Page::frmSeGroup1, loadingProfiles(serialAuthorFromProfile))
 {
     auto address = textArea("seg_author_address", work.seg_author_address, 600).help(addressHelp);
     address->setFixedHeight(px(1100));
@@ -200,9 +196,7 @@ frmTitleGdn::frmTitleGdn(Wizard &wizard) : WizardPage(wizard, Page::frmTitleGdn)
 }
 
 frmGdnAuthorInfo::frmGdnAuthorInfo(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGdnAuthorInfo, loadingProfiles([this](const Profile &p) {
-                     appendTo(field<TextArea>("gdn_author_address"), p);
-                 }))
+    : WizardPage(wizard, Page::frmGdnAuthorInfo, loadingProfiles(newsletterAuthorFromProfile))
 {
     auto address = textArea("gdn_author_address", work.gdn_author_address, 600).help(addressHelp);
     address->setFixedHeight(px(1100));

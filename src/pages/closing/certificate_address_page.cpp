@@ -15,7 +15,7 @@ using W = WorkRecord;
 using P = Profile;
 const AddressBox boxes[] = {
     {"cert_mail_name", 40, &W::cert_mail_name, "Certification Name",
-     "Whitfield, Margaret; Carter-Lowe, Daniel; Hensley, Robert III; Marsh, Thomas Sr.", nullptr},
+     "Whitfield, Margaret; Carter-Lowe, Daniel; Hensley, Robert III; Marsh, Thomas Sr.", fullName},
     {"cert_addr_street1", 70, &W::cert_addr_street1, "Street Address", "400 Main Street",
      &P::prof_street1},
     {"cert_addr_street2", 70, &W::cert_addr_street2, "Address Line 2", "Media Building 5",
@@ -29,7 +29,7 @@ const AddressBox boxes[] = {
 
 } // namespace
 
-frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, addressOptions(this, boxes))
+frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, addressOptions(boxes))
 {
     std::vector<TextBox *> made = addressBoxes(boxes, kInstruction);
 

@@ -2,7 +2,6 @@
 
 #include "core/box_prompts.h"
 #include "core/forms.h"
-#include "core/profile.h"
 
 namespace tavro {
 
@@ -44,21 +43,11 @@ bool blank(const TextBox *box)
 }
 
 // Profiles > Load on the certification pages fills the signer's name only.
-WizardPage::Options pageOptions(WizardPage *page)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [page](const Profile &p) {
-        page->body()
-            ->findChild<TextBox *>("app_name")
-            ->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
-    };
-    return o;
-}
+const ProfileCopy fromProfile[] = {{"app_name", fullName}};
 
 } // namespace
 
-frmTx13::frmTx13(Wizard &wizard) : ClosingPage(wizard, Page::frmTx13, pageOptions(this))
+frmTx13::frmTx13(Wizard &wizard) : ClosingPage(wizard, Page::frmTx13, loadingProfiles(fromProfile))
 {
     label("Label1", "I, the undersigned, hereby certify that I am the")
         .at(2760, 720, 6855, 255)
@@ -124,7 +113,7 @@ frmTx13::frmTx13(Wizard &wizard) : ClosingPage(wizard, Page::frmTx13, pageOption
 }
 
 frmCertification1::frmCertification1(Wizard &wizard)
-    : ClosingPage(wizard, Page::frmCertification1, pageOptions(this))
+    : ClosingPage(wizard, Page::frmCertification1, loadingProfiles(fromProfile))
 {
     auto name = textBox("app_name", work.app_name, 40).help(signerHelp);
     lines({{"Name of signer", {name}}});

@@ -1,7 +1,6 @@
 #include "closing_page.h"
 
 #include "core/forms.h"
-#include "core/profile.h"
 
 namespace tavro {
 
@@ -71,16 +70,11 @@ Strip closingStrip(Page page, const WorkRecord &work)
     return {.space = c.space, .current = c.current, .boxes = c.boxes};
 }
 
-WizardPage::Options addressOptions(WizardPage *page, std::span<const AddressBox> boxes)
+WizardPage::Options addressOptions(std::span<const AddressBox> boxes)
 {
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [page, boxes](const Profile &p) {
-        for (const AddressBox &b : boxes) {
-            std::string text = b.fromProfile ? p.*b.fromProfile : p.prof_fname + " " + p.prof_lname;
-            page->body()->findChild<TextBox *>(b.name)->takeText(QString::fromStdString(text));
-        }
-    };
+    WizardPage::Options o = WizardPage::loadingProfiles({});
+    for (const AddressBox &b : boxes)
+        o.profileCopies.push_back({b.name, b.fromProfile});
     return o;
 }
 

@@ -6,8 +6,6 @@
 
 namespace tavro {
 
-struct Profile;
-
 // A box of an address page (correspondence, certificate address): its name, limit,
 // field, help and the profile text it takes.
 struct AddressBox {
@@ -15,11 +13,11 @@ struct AddressBox {
     int limit;
     std::string WorkRecord::*field; // null: a text the page binds itself
     const char *heading, *example;
-    std::string Profile::*fromProfile; // null: the profile's first and last names
+    ProfileText fromProfile;
 };
 
 // The options of an address page: Profiles > Load fills every box from the profile.
-WizardPage::Options addressOptions(WizardPage *page, std::span<const AddressBox> boxes);
+WizardPage::Options addressOptions(std::span<const AddressBox> boxes);
 
 // The header strip of a closing page: these pages serve many forms, whose roads
 // differ in length and whose spaces are numbered differently, so the strip comes

@@ -16,7 +16,7 @@ using W = WorkRecord;
 using P = Profile;
 const AddressBox boxes[] = {
     {"corr_name", 52, &W::corr_name, "Correspondence Name",
-     "Ann Lee; Tom Bradford Jr.; Grace Whitfield; Samuel Ortiz III", nullptr},
+     "Ann Lee; Tom Bradford Jr.; Grace Whitfield; Samuel Ortiz III", fullName},
     {"corr_addr_street1", 68, &W::corr_addr_street1, "Street Address", "400 Main Street",
      &P::prof_street1},
     {"corr_addr_street2", 68, &W::corr_addr_street2, "Address Line 2", "Media Building 5",
@@ -37,7 +37,7 @@ const AddressBox boxes[] = {
 
 } // namespace
 
-frmTx12::frmTx12(Wizard &wizard) : ClosingPage(wizard, Page::frmTx12, addressOptions(this, boxes))
+frmTx12::frmTx12(Wizard &wizard) : ClosingPage(wizard, Page::frmTx12, addressOptions(boxes))
 {
     // The fax area code may never have been set; it reads as an empty text.
     onLoad([this] { faxAreaCode_ = work.corr_fax_area_code.value_or(""); });

@@ -1,5 +1,6 @@
 #include "con_claimants_page.h"
 
+#include "core/forms.h"
 #include "core/profile.h"
 
 namespace tavro {
@@ -19,13 +20,30 @@ const Help furtherHelp{
     "appear in the appropriate location of the continuation sheet as provided.",
     "Tobias Wren, 220 Quarry Road, Ithaca, NY 14850"};
 
-WizardPage::Options pageOptions(frmCon3 *page, std::function<void(frmCon3 *, const Profile &)> load)
+// A further claimant as one line: the organization when there is one, the name and
+// the address, the second line and the apartment only when given.
+std::string claimantLine(const Profile &p)
 {
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [page, load](const Profile &profile) { load(page, profile); };
-    return o;
+    std::string line;
+    if (!p.prof_org.empty())
+        line += p.prof_org + ", ";
+    line += fullName(p) + ", " + p.prof_street1 + ", ";
+    if (!p.prof_street2.empty())
+        line += p.prof_street2 + ", ";
+    if (!p.prof_apt.empty())
+        line += "Apt " + p.prof_apt + ", ";
+    return line + p.prof_city + ", " + p.prof_state + " " + p.prof_zip;
 }
+
+// Form CON takes the name into its reference claimant. A basic form's fourth
+// claimant replaces the further box; from the fifth on, the claimants collect.
+const ProfileCopy fromProfile[] = {
+    {"con_claimants", fullName, nullptr, [](const WorkRecord &w) { return w.work_type == CON; }},
+    {"con_claimants2", claimantLine, nullptr,
+     [](const WorkRecord &w) { return w.work_type != CON && w.num_claimants == 4; }},
+    {"con_claimants2", claimantLine, ";  ",
+     [](const WorkRecord &w) { return w.work_type != CON && w.num_claimants > 4; }},
+};
 
 } // namespace
 
@@ -46,8 +64,7 @@ std::string claimantReference(const WorkRecord &work)
 }
 
 frmCon3::frmCon3(Wizard &wizard)
-    : ContinuationPage(wizard, Page::frmCon3,
-                       pageOptions(this, [](frmCon3 *page, const Profile &p) { page->loadProfile(p); }))
+    : ContinuationPage(wizard, Page::frmCon3, loadingProfiles(fromProfile))
 {
     label("reflabel", "Reference one Copyright Claimant from continuing form").at(centred(4695), 720, 4695, 255);
     // The reference claimant is filled and stored by the rules below, not by a binding.
@@ -150,29 +167,6 @@ Page frmCon3::backTarget()
         work.con_claimants = claimantReference(work);
     work.con3_caller_form.clear();
     return Page::frmClaimant3;
-}
-
-void frmCon3::loadProfile(const Profile &p)
-{
-    if (inFormCon()) {
-        reference_->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
-        return;
-    }
-    std::string line;
-    if (!p.prof_org.empty())
-        line += p.prof_org + ", ";
-    line += p.prof_fname + " " + p.prof_lname + ", " + p.prof_street1 + ", ";
-    if (!p.prof_street2.empty())
-        line += p.prof_street2 + ", ";
-    if (!p.prof_apt.empty())
-        line += "Apt " + p.prof_apt + ", ";
-    line += p.prof_city + ", " + p.prof_state + " " + p.prof_zip;
-
-    QString shown = further_->toPlainText();
-    if (work.num_claimants == 4 || (work.num_claimants > 4 && shown.isEmpty()))
-        further_->takeText(QString::fromStdString(line));
-    else if (work.num_claimants > 4)
-        further_->takeText(shown + ";  " + QString::fromStdString(line));
 }
 
 } // namespace tavro

@@ -4,7 +4,6 @@
 
 namespace tavro {
 
-struct Profile;
 struct WorkRecord;
 
 // Section A of the Form CON sheet, the claimants: in Form CON one claimant of the continued form
@@ -22,7 +21,6 @@ protected:
     void loaded() override;
 
 private:
-    void loadProfile(const Profile &profile);
     std::string referenceShown_;
     std::string referenceBefore_;
     TextArea *reference_;

@@ -57,6 +57,15 @@ const VaNature vaNatures[] = {
     {"va_author_nature_architect", "Architectural Work", &WorkRecord::va_author_nature_architect},
 };
 
+// The employer box takes the organization also while it is hidden.
+const ProfileCopy fromProfile[] = {
+    {"author_name", fullName},
+    {"birth_date_year", &Profile::prof_birth_year},
+    {"dead_date_year", &Profile::prof_dead_year},
+    {"author_nationality", &Profile::prof_country},
+    {"author_employer", &Profile::prof_org},
+};
+
 void showAndEnable(std::initializer_list<QWidget *> widgets, bool shown)
 {
     for (QWidget *w : widgets) {
@@ -70,7 +79,7 @@ void showAndEnable(std::initializer_list<QWidget *> widgets, bool shown)
 
 frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     : ListStepPage(wizard, Page::frmAuthorInfo,
-                   loadingProfiles([this](const Profile &p) { copyProfile(p); }),
+                   loadingProfiles(fromProfile),
                    ListCursor{authorList(), &WorkRecord::cur_author_num, &WorkRecord::author_back,
                               &WorkRecord::num_authors})
 {
@@ -264,15 +273,6 @@ void frmAuthorInfo::showPseudonym(bool shown)
     showAndEnable({pseudonym_, pseudonymLabel_}, shown);
     if (!shown)
         pseudonym_->clear();
-}
-
-void frmAuthorInfo::copyProfile(const Profile &p)
-{
-    name_->takeText(QString::fromStdString(p.prof_fname + " " + p.prof_lname));
-    birth_->takeText(QString::fromStdString(p.prof_birth_year));
-    death_->takeText(QString::fromStdString(p.prof_dead_year));
-    nationality_->takeText(QString::fromStdString(p.prof_country));
-    employer_->takeText(QString::fromStdString(p.prof_org));
 }
 
 Strip frmAuthorInfo::strip() const

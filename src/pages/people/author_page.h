@@ -22,7 +22,6 @@ private:
     bool groupAttached() const;
     void hireChosen(int index);
     void showPseudonym(bool shown);
-    void copyProfile(const Profile &profile);
     TextBox *name_, *employer_, *birth_, *death_, *nationality_, *domicile_, *pseudonym_, *nature_;
     QLabel *employerLabel_, *pseudonymLabel_, *natureLabel_, *vaLabel_;
     OptionGroup *hire_;

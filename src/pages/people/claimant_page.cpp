@@ -115,34 +115,23 @@ const ClaimantPage::Member &memberFor(Page page)
     return members[0];
 }
 
-WizardPage::Options pageOptions(WizardPage *page)
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = [page](const Profile &p) {
-        const std::pair<const char *, const std::string *> copied[] = {
-            {"claimant_name", nullptr},
-            {"claimantorg", &p.prof_org},
-            {"claimant_addr_street1", &p.prof_street1},
-            {"claimant_addr_street2", &p.prof_street2},
-            {"claimant_addr_apt", &p.prof_apt},
-            {"claimant_addr_city", &p.prof_city},
-            {"claimant_addr_state", &p.prof_state},
-            {"claimant_addr_zip", &p.prof_zip},
-            {"claimant_addr_country", &p.prof_country},
-        };
-        for (auto [box, text] : copied) {
-            std::string value = text ? *text : p.prof_fname + " " + p.prof_lname;
-            page->body()->findChild<TextBox *>(box)->takeText(QString::fromStdString(value));
-        }
-    };
-    return o;
-}
+using P = Profile;
+const ProfileCopy fromProfile[] = {
+    {"claimant_name", fullName},
+    {"claimantorg", &P::prof_org},
+    {"claimant_addr_street1", &P::prof_street1},
+    {"claimant_addr_street2", &P::prof_street2},
+    {"claimant_addr_apt", &P::prof_apt},
+    {"claimant_addr_city", &P::prof_city},
+    {"claimant_addr_state", &P::prof_state},
+    {"claimant_addr_zip", &P::prof_zip},
+    {"claimant_addr_country", &P::prof_country},
+};
 
 } // namespace
 
 ClaimantPage::ClaimantPage(Wizard &wizard, Page page)
-    : WizardPage(wizard, page, pageOptions(this)), member_(memberFor(page))
+    : WizardPage(wizard, page, loadingProfiles(fromProfile)), member_(memberFor(page))
 {
     const ClaimantFields &f = member_.fields;
     auto org = textBox("claimantorg", work.*f.org, 40).help(orgHelp);

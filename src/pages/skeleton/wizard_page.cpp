@@ -129,7 +129,12 @@ void WizardPage::buildMenus()
     file.exit = [this] { fileExit(); };
     addFileMenu(*this, file);
 
-    profiles_ = new ProfilesMenu(*this, wizard, options_.profiles);
+    ProfilesMenu::Options profiles = options_.profiles;
+    if (!options_.profileCopies.empty())
+        profiles.copyProfile = [this](const Profile &profile) {
+            copyProfile(this, options_.profileCopies, profile, work, program.desktop);
+        };
+    profiles_ = new ProfilesMenu(*this, wizard, profiles);
 
     HelpCommands help;
     if (options_.circulars)
@@ -367,11 +372,11 @@ WizardPage::Check &WizardPage::check(std::function<CheckFailure()> firstFailure)
     return checks_.back();
 }
 
-WizardPage::Options WizardPage::loadingProfiles(std::function<void(const Profile &)> copy)
+WizardPage::Options WizardPage::loadingProfiles(std::span<const ProfileCopy> copies)
 {
     Options o;
     o.profiles.load = ProfilesMenu::Load::Active;
-    o.profiles.copyProfile = std::move(copy);
+    o.profileCopies.assign(copies.begin(), copies.end());
     return o;
 }
 

@@ -15,6 +15,7 @@
 #include "checks.h"
 #include "core/packed_list.h"
 #include "menus.h"
+#include "profile_copy.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 #include "wizard.h"
@@ -108,12 +109,14 @@ public:
         // File > New asks "Do you want to save the "<file>"?" on this page.
         bool theInNewQuestion = false;
         ProfilesMenu::Options profiles;
+        // What Profiles > Load copies into the page's boxes (with the Load list active).
+        std::vector<ProfileCopy> profileCopies;
     };
 
     WizardPage(Wizard &wizard, Page page, Options options);
     WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
-    // The options of a page whose Profiles > Load copies a profile in with `copy`.
-    static Options loadingProfiles(std::function<void(const Profile &)> copy);
+    // The options of a page whose Profiles > Load copies a profile into its boxes by `copies`.
+    static Options loadingProfiles(std::span<const ProfileCopy> copies);
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
                                     const QString &example, int layoutAs = -1);
