@@ -5,6 +5,7 @@
 #include "core/forms.h"
 #include "core/profile.h"
 #include "support/journey.h"
+#include "pages/skeleton/wizard_page.h"
 #include "toolkit/controls.h"
 
 namespace tavro {
@@ -247,6 +248,28 @@ TEST_F(ProfileJourney, LoadPutsEachTextInWholeOrNotAtAllAndLeavesGreyedBoxesAlon
         EXPECT_EQ(desktop.messages, c.messages);
         screenshot("profile-load-" + std::to_string(&c - cases));
     }
+}
+
+// A box a Load table names but its page lacks would be passed over without a word.
+TEST_F(ProfileJourney, EveryBoxALoadTableNamesIsOnItsPage)
+{
+    int tables = 0;
+    for (int type : {1, 4, 7, 9, 12}) {
+        work.work_type = static_cast<std::int16_t>(type);
+        for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
+            auto *page = dynamic_cast<WizardPage *>(makeWindow(wizard, static_cast<Page>(i)));
+            if (!page)
+                continue;
+            tables += !page->profileCopies().empty();
+            for (const ProfileCopy &copy : page->profileCopies()) {
+                QWidget *box = page->findChild<QWidget *>(copy.box);
+                EXPECT_TRUE(qobject_cast<TextBox *>(box) || qobject_cast<TextArea *>(box))
+                    << pageName(static_cast<Page>(i)) << " has no box " << copy.box;
+            }
+            delete page;
+        }
+    }
+    EXPECT_GE(tables, 5 * 25);
 }
 
 } // namespace

@@ -117,6 +117,8 @@ public:
     WizardPage(Wizard &wizard, Page page) : WizardPage(wizard, page, Options()) {}
     // The options of a page whose Profiles > Load copies a profile into its boxes by `copies`.
     static Options loadingProfiles(std::span<const ProfileCopy> copies);
+    // What this page's Profiles > Load copies, box by box.
+    const std::vector<ProfileCopy> &profileCopies() const { return options_.profileCopies; }
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
                                     const QString &example, int layoutAs = -1);
