@@ -107,11 +107,15 @@ Page frmTitleRe::backTarget()
 // ---- The authors of the renewable matter ----
 
 frmReAuthors::frmReAuthors(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReAuthors, loadingProfiles([this](const Profile &p) {
-                     QString name = QString::fromStdString(p.prof_fname + " " + p.prof_lname);
-                     QString now = names_->toPlainText();
-                     names_->takeText(now.isEmpty() ? name : now + "; " + name);
-                 }))
+    : WizardPage(wizard, Page::frmReAuthors, [this] {
+          Options o = loadingProfiles([this](const Profile &p) {
+              QString name = QString::fromStdString(p.prof_fname + " " + p.prof_lname);
+              QString now = names_->toPlainText();
+              names_->takeText(now.isEmpty() ? name : now + "; " + name);
+          });
+          o.menus.saveAs = "Save &As";
+          return o;
+      }())
 {
     names_ = textArea("re_renewable_name", work.re_renewable_name, 435)
                  .at(2760, 1080, 6855, 2055)

@@ -126,7 +126,7 @@ void WizardPage::buildMenus()
     }
     file.open = [this] { fileOpen(); };
     file.exit = [this] { fileExit(); };
-    addFileMenu(*this, file);
+    addFileMenu(*this, file, options_.menus);
 
     profiles_ = new ProfilesMenu(*this, wizard, options_.profiles);
 
@@ -136,7 +136,7 @@ void WizardPage::buildMenus()
             if (auto window = circularsWindow(work.work_type))
                 wizard.open(*window);
         };
-    addHelpMenu(*this, wizard, help);
+    addHelpMenu(*this, wizard, help, options_.menus);
 }
 
 void WizardPage::buildHeaderStrip()

@@ -100,6 +100,7 @@ public:
         // File > New asks "Do you want to save the "<file>"?" on this page.
         bool theInNewQuestion = false;
         ProfilesMenu::Options profiles;
+        MenuCaptions menus;
     };
 
     WizardPage(Wizard &wizard, Page page, Options options);
