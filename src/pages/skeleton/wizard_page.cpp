@@ -163,6 +163,8 @@ void WizardPage::buildHeaderStrip()
         box->setGeometry(twips(2520 + 450 * (n - 1), 75, 450, 225));
     }
 
+    if (!options_.printerIcon)
+        return;
     auto *printer = new ImageButton(strip_, wizard.pictures, "print_on.gif", "print_on.gif");
     name(printer, "printimg", "Print");
     printer->setGeometry(twips(9520, 65, 270, 270));
@@ -189,9 +191,10 @@ void WizardPage::applyStrip()
         box->setEnabled(shown);
         box->showPicture("line_" + std::to_string(n) + (n == s.current ? "hl" : "") + ".gif");
     }
-    auto *printer = strip_->findChild<QWidget *>("printimg");
-    printer->setVisible(work.print_reached && !s.empty);
-    printer->setEnabled(work.print_reached && !s.empty);
+    if (auto *printer = strip_->findChild<QWidget *>("printimg")) {
+        printer->setVisible(work.print_reached && !s.empty);
+        printer->setEnabled(work.print_reached && !s.empty);
+    }
 }
 
 void WizardPage::buildPanel()

@@ -91,6 +91,8 @@ public:
     struct Options {
         bool headerStrip = true;
         bool nextButton = true;
+        // False on the print page, the one page the printer icon would lead to.
+        bool printerIcon = true;
         bool saveButton = true;
         // False on the registration choice page: New, Save and Save As are greyed,
         // Open asks nothing first and Exit ends the program at once.
