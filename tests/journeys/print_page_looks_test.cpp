@@ -126,7 +126,7 @@ TEST_F(PrintPage, TheSentenceAboutCircularsRunsOnOneLineIntoItsLink)
         }
         EXPECT_EQ(link->y(), sentence->y());
         EXPECT_GE(link->x(), textEnd);
-        EXPECT_LE(link->x(), std::max(px(8400), textEnd + px(60) + 1)) << "a gap before the link";
+        EXPECT_LE(link->x(), std::max(px(8400), textEnd + 1)) << "a gap before the link";
         EXPECT_LE(link->sizeHint().width(), link->width()) << "the link is clipped";
         EXPECT_LE(link->geometry().right(), shown()->body()->width())
             << "the link leaves the window";

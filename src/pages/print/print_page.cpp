@@ -142,12 +142,13 @@ frmPrint::frmPrint(Wizard &wizard) : WizardPage(wizard, Page::frmPrint, printOpt
                 this->wizard.open(*window);
         });
         // The sentence runs on into the link on one line: where the text needs more
-        // room than the design gave it, the label grows and the link moves with it.
+        // room than the design gave it, the label grows and the link follows the
+        // text, its closing blank between them.
         circs->setWordWrap(false);
         link->setWordWrap(false);
-        const int grown = qMax(0, circs->sizeHint().width() - circs->width());
-        circs->resize(circs->width() + grown, circs->height());
-        link->setGeometry(link->x() + grown, link->y(),
+        circs->resize(qMax(circs->width(), circs->sizeHint().width()), circs->height());
+        const int textEnd = circs->x() + circs->fontMetrics().horizontalAdvance(circs->text());
+        link->setGeometry(qMax(link->x(), textEnd), link->y(),
                           qMax(link->width(), link->sizeHint().width()), link->height());
     }
 
