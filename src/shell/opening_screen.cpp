@@ -49,7 +49,6 @@ OpeningScreen::OpeningScreen(Wizard &wizard) : Window(wizard, Page::frmTavrolune
         auto *button = new ImageButton(body(), wizard.pictures, last ? "cobtn_up.gif" : stem + ".gif",
                                        stem + "_dwn.gif");
         name(button, b.name, b.words);
-        button->setToolTip(b.words);
         button->setGeometry(twips(120, b.top, 2190, last ? 675 : 705));
         auto action = b.action;
         connect(button, &QAbstractButton::clicked, this, [this, action] { (this->*action)(); });

@@ -56,7 +56,7 @@ TEST_F(Printing, ThePlanShowsAsButtonsAndAButtonHandsItsSheetOver)
         EXPECT_TRUE(visible(QString("Image%1").arg(i))) << i;
     EXPECT_FALSE(visible("Image5"));
     EXPECT_FALSE(visible("cmdCancel"));
-    EXPECT_FALSE(enabled("mnuProfilesNew"));
+    EXPECT_FALSE(enabled("mnuNewProf"));
     screenshot("print");
 
     click("Image4");

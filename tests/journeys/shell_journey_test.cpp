@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "support/journey.h"
 
@@ -20,6 +21,32 @@ TEST_F(Shell, RegistrationChoiceOpensAtTheEndOfItsInstructions)
     ASSERT_GT(box->verticalScrollBar()->maximum(), 0) << "the instructions are too short to scroll";
     EXPECT_TRUE(box->textCursor().atEnd());
     EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect())) << "the last line is out of sight";
+}
+
+// The opening screen's buttons show nothing when the pointer rests on them; a
+// screen reader still reads their words.
+TEST_F(Shell, TheOpeningScreensButtonsShowNoHoverText)
+{
+    open(Page::frmTavroluneOpen);
+    const std::pair<const char *, const char *> buttons[] = {
+        {"Command1", "New Registration"}, {"Command2", "Open Registration"},
+        {"Command3", "New Profile"},      {"Command4", "Open Profile"},
+        {"Command5", "Copyright Basics"}, {"Command6", "Copyright Office Circulars"},
+    };
+    for (auto [name, words] : buttons) {
+        SCOPED_TRACE(name);
+        auto *button = control<QAbstractButton>(name);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->accessibleName(), words);
+        EXPECT_EQ(button->toolTip(), "");
+        EXPECT_EQ(button->statusTip(), "");
+        EXPECT_EQ(button->whatsThis(), "");
+        const QPoint centre = button->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+        QApplication::sendEvent(button, &hover);
+        EXPECT_FALSE(QToolTip::isVisible());
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(Shell, FromTheOpeningScreenThroughTheChooserToTheFirstPage)

@@ -111,7 +111,11 @@ Page frmTitleRe::backTarget()
 // ---- The authors of the renewable matter ----
 
 frmReAuthors::frmReAuthors(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReAuthors, loadingProfiles(authorsFromProfile))
+    : WizardPage(wizard, Page::frmReAuthors, [] {
+          Options o = loadingProfiles(authorsFromProfile);
+          o.menus.saveAs = "Save &As";
+          return o;
+      }())
 {
     auto names = textArea("re_renewable_name", work.re_renewable_name, 435)
                      .at(2760, 1080, 6855, 2055)

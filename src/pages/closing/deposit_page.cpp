@@ -32,16 +32,9 @@ QString depositInstructions()
     return text.join("\r\n\r\n");
 }
 
-WizardPage::Options pageOptions()
-{
-    WizardPage::Options o;
-    o.profiles.load = ProfilesMenu::Load::Greyed;
-    return o;
-}
-
 } // namespace
 
-frmTx11::frmTx11(Wizard &wizard) : ClosingPage(wizard, Page::frmTx11, pageOptions())
+frmTx11::frmTx11(Wizard &wizard) : ClosingPage(wizard, Page::frmTx11)
 {
     const QString instructions = depositInstructions();
     auto name =

@@ -18,9 +18,16 @@ const Help derivationHelp{
     "Provide a general statement describing the material compiled and the compilation itself. i.e. "
     "'Compilation of Late-20th Century Marching Band Songs'."};
 
+WizardPage::Options derivationOptions()
+{
+    WizardPage::Options o;
+    o.menus.help = "Help";
+    return o;
+}
+
 } // namespace
 
-frmCon4::frmCon4(Wizard &wizard) : ContinuationPage(wizard, Page::frmCon4)
+frmCon4::frmCon4(Wizard &wizard) : ContinuationPage(wizard, Page::frmCon4, derivationOptions())
 {
     auto text = textArea("con_derivative", work.con_derivative, 4150).at(2760, 960, 6855, 4410).help(derivationHelp);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,6 +1,9 @@
 #include "print_page.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <string_view>
 
 #include "core/cp1252.h"
 #include "core/forms.h"
@@ -29,46 +32,50 @@ const char *const printingInstructions =
     "* Send the package to:\r\n\r\n"
     "Library of Congress\r\nCopyright Office\r\n101 Independence Avenue, S.E.\r\nWashington, D.C. 20559-6000";
 
-// The name picture of each blank form; "contains" for the sheets whose slot text
+// The name picture of each blank form and the name it shows, which is also the
+// name the page gives the sheet; "contains" for the sheets whose slot text
 // carries a tail.
 struct NamePicture {
     const char *slot;
     bool contains;
     const char *picture;
+    const char *name;
 };
 const NamePicture namePictures[] = {
-    {"formtx.pdf", false, "print_tx"},        {"formpa.pdf", false, "print_pa"},
-    {"formsr.pdf", false, "print_sr"},        {"formva.pdf", false, "print_va"},
-    {"formgr_pph_con.pdf", true, "print_grpphcon"}, {"formse.pdf", false, "print_se"},
-    {"formre.pdf", false, "print_re"},        {"formgatt.pdf", false, "print_gatt"},
-    {"formmw.pdf", false, "print_mw"},        {"formcon.pdf", false, "print_con"},
-    {"formrea.pdf", false, "print_rea"},      {"formca.pdf", false, "print_ca"},
-    {"formseg.pdf", false, "print_seg"},      {"formgdn.pdf", false, "print_gdn"},
-    {"formrec.pdf", false, "print_rec"},      {"formgatg.pdf", false, "print_gattg"},
-    {"formgatc.pdf", true, "print_gattc"},    {"formmwc.pdf", true, "print_mwc"},
-    {"formgrcp.pdf", true, "print_grcp"},
+    {"formtx.pdf", false, "print_tx", "Form TX"},
+    {"formpa.pdf", false, "print_pa", "Form PA"},
+    {"formsr.pdf", false, "print_sr", "Form SR"},
+    {"formva.pdf", false, "print_va", "Form VA"},
+    {"formgr_pph_con.pdf", true, "print_grpphcon", "Form GR/PPH/CON"},
+    {"formse.pdf", false, "print_se", "Form SE"},
+    {"formre.pdf", false, "print_re", "Form RE"},
+    {"formgatt.pdf", false, "print_gatt", "Form GATT"},
+    {"formmw.pdf", false, "print_mw", "Form MW"},
+    {"formcon.pdf", false, "print_con", "Form CON"},
+    {"formrea.pdf", false, "print_rea", "Form REA"},
+    {"formca.pdf", false, "print_ca", "Form CA"},
+    {"formseg.pdf", false, "print_seg", "Form SE/GROUP"},
+    {"formgdn.pdf", false, "print_gdn", "Form GDN"},
+    {"formrec.pdf", false, "print_rec", "Form RE/CON"},
+    {"formgatg.pdf", false, "print_gattg", "Form GATT/GRP"},
+    {"formgatc.pdf", true, "print_gattc", "Form GATT/CON"},
+    {"formmwc.pdf", true, "print_mwc", "Form MW/CON"},
+    {"formgrcp.pdf", true, "print_grcp", "Form GR/CP"},
 };
 
-const char *pictureOf(const std::string &slot)
+const NamePicture *namePictureOf(const std::string &slot)
 {
     for (const NamePicture &p : namePictures)
         if (p.contains ? slot.find(p.slot) != std::string::npos : slot == p.slot)
-            return p.picture;
+            return &p;
     return nullptr;
 }
 
-// The form's name as the user knows it, for the message about sheets left over.
+// The form's name as the print buttons show it, for the message about sheets left over.
 std::string formNameOf(const std::string &pdf)
 {
-    static const std::pair<const char *, const char *> names[] = {
-        {"formcon.pdf", "Form CON"},       {"formgrcp.pdf", "Form GR/CP"}, {"formgr_pph_con.pdf", "Form GR/PPH/CON"},
-        {"formrec.pdf", "Form RE/CON"},    {"formrea.pdf", "Form RE Addendum"}, {"formseg.pdf", "Form SE/GROUP"},
-        {"formmwc.pdf", "Form MW/CON"},    {"formgatc.pdf", "Form GATT/CON"},
-    };
-    for (auto [file, name] : names)
-        if (pdf == file)
-            return name;
-    return pdf;
+    const NamePicture *p = namePictureOf(pdf);
+    return p ? p->name : pdf;
 }
 
 struct Reminder {
@@ -98,6 +105,7 @@ WizardPage::Options printOptions()
 {
     WizardPage::Options o;
     o.nextButton = false;
+    o.printerIcon = false;
     o.profiles.greyed = true;
     return o;
 }
@@ -123,8 +131,8 @@ frmPrint::frmPrint(Wizard &wizard) : WizardPage(wizard, Page::frmPrint, printOpt
                      .at(3240, 1440, 5895, 615);
     intro->setWordWrap(true);
 
-    auto circs = label("lblCircs", "").at(3000, 2160, 5340, 400);
-    auto link = label("lblCircsLink", "").at(8340, 2160, 1400, 400);
+    auto circs = label("lblCircs", "").at(3000, 2160, 5340, 255);
+    auto link = label("lblCircsLink", "").at(8400, 2160, 960, 255);
     if (hasCirculars(work.work_type)) {
         circs->setText("To check deposit requirements,view appropriate Copyright Office cirulars by ");
         link->setText("<a href=\"circulars\" style=\"color:#000080\">clicking here.</a>");
@@ -133,6 +141,15 @@ frmPrint::frmPrint(Wizard &wizard) : WizardPage(wizard, Page::frmPrint, printOpt
             if (auto window = circularsWindow(work.work_type))
                 this->wizard.open(*window);
         });
+        // The sentence runs on into the link on one line: where the text needs more
+        // room than the design gave it, the label grows and the link follows the
+        // text, its closing blank between them.
+        circs->setWordWrap(false);
+        link->setWordWrap(false);
+        circs->resize(qMax(circs->width(), circs->sizeHint().width()), circs->height());
+        const int textEnd = circs->x() + circs->fontMetrics().horizontalAdvance(circs->text());
+        link->setGeometry(qMax(link->x(), textEnd), link->y(),
+                          qMax(link->width(), link->sizeHint().width()), link->height());
     }
 
     for (int k = 1; k <= output::kSlots; ++k) {
@@ -234,19 +251,27 @@ Strip frmPrint::strip() const
 
 void frmPrint::loaded()
 {
-    txtInstruct->setPlainText(QString(printingInstructions).replace("\r\n", "\n"));
+    populate_instruct_examples(printingInstructions, QString(), QString());
+    // The instructions open with the caret 400 characters in, counted in the text
+    // as written, where a line break is two characters.
+    const std::string_view written(printingInstructions);
+    const auto breaks = std::count(written.begin(), written.begin() + 400, '\r');
+    QTextCursor caret = txtInstruct->textCursor();
+    caret.setPosition(400 - static_cast<int>(breaks));
+    txtInstruct->setTextCursor(caret);
+    txtInstruct->ensureCursorVisible();
     remind();
 
     plan_ = output::planSheets(work);
     for (int k = 1; k <= output::kSlots; ++k) {
-        const char *picture = pictureOf(plan_.sheets[k - 1]);
+        const NamePicture *picture = namePictureOf(plan_.sheets[k - 1]);
         if (!picture)
             continue;
         icons_[k - 1]->show();
-        auto *name = new ImageButton(body(), wizard.pictures, std::string(picture) + ".gif",
-                                     std::string(picture) + ".gif");
+        const std::string file = std::string(picture->picture) + ".gif";
+        auto *name = new ImageButton(body(), wizard.pictures, file, file);
         name->setObjectName(QString("Image%1").arg(2 * k));
-        name->setAccessibleName(QString::fromStdString(formNameOf(plan_.sheets[k - 1])));
+        name->setAccessibleName(picture->name);
         const int left = k % 2 ? 3840 : 7080, top = 2640 + 600 * ((k - 1) / 2);
         name->setGeometry(twips(left, top, 1755, 360));
         connect(name, &QAbstractButton::clicked, this, [this, k] { printSlot(k); });

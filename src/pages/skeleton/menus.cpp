@@ -37,7 +37,7 @@ QString menuText(const QString &text)
 
 // The shortcuts are given as keys, not as text: reading "Ctrl+N" goes through the
 // translation of every key name, once for each menu of each page opened.
-void addFileMenu(Window &window, const FileCommands &c)
+void addFileMenu(Window &window, const FileCommands &c, const MenuCaptions &captions)
 {
     QMenu *menu = window.menuBar()->addMenu("&File");
     menu->setObjectName("mnuFile");
@@ -45,14 +45,15 @@ void addFileMenu(Window &window, const FileCommands &c)
     addItem(menu, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), c.open);
     addSeparator(menu, "mnuSaveDash");
     addItem(menu, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), c.save);
-    addItem(menu, "mnuSaveAs", "Save &As...", QKeySequence(), c.saveAs);
+    addItem(menu, "mnuSaveAs", captions.saveAs, QKeySequence(), c.saveAs);
     addSeparator(menu, "mnuExitDash");
     addItem(menu, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_F4), c.exit);
 }
 
-void addHelpMenu(Window &window, Wizard &wizard, const HelpCommands &c)
+void addHelpMenu(Window &window, Wizard &wizard, const HelpCommands &c,
+                 const MenuCaptions &captions)
 {
-    QMenu *menu = window.menuBar()->addMenu("&Help");
+    QMenu *menu = window.menuBar()->addMenu(captions.help);
     menu->setObjectName("mnuHelp");
     Program &program = wizard.program;
     addItem(menu, c.contentsName, "Contents and Index", QKeySequence(Qt::Key_F1), [&program] {

@@ -14,16 +14,24 @@ struct Profile;
 // A command of a menu; an empty one is greyed and does nothing.
 using Command = std::function<void()>;
 
+// The captions of the File and Help menus that a few windows' designs word
+// otherwise ("&" marks the access key).
+struct MenuCaptions {
+    QString saveAs = "Save &As...";
+    QString help = "&Help";
+};
+
 struct FileCommands {
     Command fileNew, open, save, saveAs, exit;
 };
-void addFileMenu(Window &window, const FileCommands &commands);
+void addFileMenu(Window &window, const FileCommands &commands, const MenuCaptions &captions = {});
 
 struct HelpCommands {
     QString contentsName = "mnuHelpContents";
     Command circulars; // greyed when empty
 };
-void addHelpMenu(Window &window, Wizard &wizard, const HelpCommands &commands);
+void addHelpMenu(Window &window, Wizard &wizard, const HelpCommands &commands,
+                 const MenuCaptions &captions = {});
 
 // Profiles > New, Profiles > Edit with the list of profiles, and Profiles > Load.
 class ProfilesMenu : public QObject {

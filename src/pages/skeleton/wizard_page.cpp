@@ -127,7 +127,7 @@ void WizardPage::buildMenus()
     }
     file.open = [this] { fileOpen(); };
     file.exit = [this] { fileExit(); };
-    addFileMenu(*this, file);
+    addFileMenu(*this, file, options_.menus);
 
     ProfilesMenu::Options profiles = options_.profiles;
     if (!options_.profileCopies.empty())
@@ -142,7 +142,7 @@ void WizardPage::buildMenus()
             if (auto window = circularsWindow(work.work_type))
                 wizard.open(*window);
         };
-    addHelpMenu(*this, wizard, help);
+    addHelpMenu(*this, wizard, help, options_.menus);
 }
 
 void WizardPage::buildHeaderStrip()
@@ -169,6 +169,8 @@ void WizardPage::buildHeaderStrip()
         box->setGeometry(twips(2520 + 450 * (n - 1), 75, 450, 225));
     }
 
+    if (!options_.printerIcon)
+        return;
     auto *printer = new ImageButton(strip_, wizard.pictures, "print_on.gif", "print_on.gif");
     name(printer, "printimg", "Print");
     printer->setGeometry(twips(9520, 65, 270, 270));
@@ -195,9 +197,10 @@ void WizardPage::applyStrip()
         box->setEnabled(shown);
         box->showPicture("line_" + std::to_string(n) + (n == s.current ? "hl" : "") + ".gif");
     }
-    auto *printer = strip_->findChild<QWidget *>("printimg");
-    printer->setVisible(work.print_reached && !s.empty);
-    printer->setEnabled(work.print_reached && !s.empty);
+    if (auto *printer = strip_->findChild<QWidget *>("printimg")) {
+        printer->setVisible(work.print_reached && !s.empty);
+        printer->setEnabled(work.print_reached && !s.empty);
+    }
 }
 
 void WizardPage::buildPanel()

@@ -93,6 +93,8 @@ public:
     struct Options {
         bool headerStrip = true;
         bool nextButton = true;
+        // False on the print page, the one page the printer icon would lead to.
+        bool printerIcon = true;
         bool saveButton = true;
         // False on the registration choice and interview pages: Save and Save As
         // are greyed, and New, Open and Exit ask whether to save only while the work
@@ -111,6 +113,7 @@ public:
         ProfilesMenu::Options profiles;
         // What Profiles > Load copies into the page's boxes (with the Load list active).
         std::vector<ProfileCopy> profileCopies;
+        MenuCaptions menus;
     };
 
     WizardPage(Wizard &wizard, Page page, Options options);

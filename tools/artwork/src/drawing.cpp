@@ -393,14 +393,15 @@ void paintPrintTab(Canvas &c, const Picture &pic)
     c.text(tab.adjusted(3, 2, -3, -2), pic.label, style, colour::ink);
 }
 
+// Every form's name is set in one face and size, so the bars read as one set: a
+// name that does not fit at that size is an error, not a reason to shrink it.
 void paintPrintBar(Canvas &c, const Picture &pic)
 {
     const QRectF tab = drawPrintTab(c.painter, pic);
     TextStyle style;
-    style.maxPx = 12;
-    style.minPx = 8;
+    style.maxPx = 11;
+    style.minPx = style.maxPx;
     style.alignLeft = true;
-    style.allowNarrow = true;
     c.text(tab.adjusted(7, 2, -4, -2), pic.label, style, colour::ink);
 }
 
