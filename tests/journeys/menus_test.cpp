@@ -26,6 +26,8 @@ TEST_F(Menus, EachPageShowsTheMenusOfItsDesign)
         int workType;
         QString saveAs, help;
         Load load;
+        const char *profilesMenu = "Profiles";
+        QString profilesCaption = "&Profiles";
     };
     const Row rows[] = {
         {Page::frmTx11, TX, "Save &As...", "&Help", Load::Empty}, // takes nothing from a profile
@@ -33,6 +35,7 @@ TEST_F(Menus, EachPageShowsTheMenusOfItsDesign)
         {Page::frmReClaimantInfo2, RE, "Save &As...", "&Help", Load::GreyedList},
         {Page::frmCon4, CON, "Save &As...", "Help", Load::Empty},
         {Page::frmReAuthors, RE, "Save &As", "&Help", Load::List},
+        {Page::frmReOrigReg, RE, "Save &As...", "&Help", Load::Empty, "Profile", "&Profile"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(pageName(row.page));
@@ -46,6 +49,9 @@ TEST_F(Menus, EachPageShowsTheMenusOfItsDesign)
         auto *help = shown()->findChild<QMenu *>("mnuHelp");
         ASSERT_TRUE(help);
         EXPECT_EQ(help->title(), row.help);
+        auto *profiles = shown()->findChild<QMenu *>(row.profilesMenu);
+        ASSERT_TRUE(profiles);
+        EXPECT_EQ(profiles->title(), row.profilesCaption);
 
         auto *load = shown()->findChild<QMenu *>("mnuLoadProf");
         ASSERT_TRUE(load);

@@ -134,6 +134,7 @@ Strip frmReAuthors::strip() const { return formReStrip("3", 3, work.re_orig_reg 
 frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigReg, [] {
     WizardPage::Options o;
     o.profiles.menuName = "Profile";
+    o.profiles.menuCaption = "&Profile";
     return o;
 }())
 {
