@@ -191,7 +191,7 @@ void frmGVaAuthorInfo::forHireChosen(int index)
         died_->clear();
         employer_->setFocus(Qt::OtherFocusReason);
     }
-    populate_instruct_examples(forHireHelp.instruction, forHireHelp.heading, forHireHelp.example);
+    showHelp(forHireHelp);
 }
 
 void frmGVaAuthorInfo::anonymousTicked(bool ticked)
@@ -202,7 +202,7 @@ void frmGVaAuthorInfo::anonymousTicked(bool ticked)
         pseudonym_->clear();
         showPseudonym(false);
     }
-    populate_instruct_examples(anonymousHelp.instruction, anonymousHelp.heading, anonymousHelp.example);
+    showHelp(anonymousHelp);
 }
 
 void frmGVaAuthorInfo::pseudonymousTicked(bool ticked)
@@ -210,7 +210,7 @@ void frmGVaAuthorInfo::pseudonymousTicked(bool ticked)
     if (!ticked)
         pseudonym_->clear();
     showPseudonym(ticked);
-    populate_instruct_examples(pseudonymousHelp.instruction, pseudonymousHelp.heading, pseudonymousHelp.example);
+    showHelp(pseudonymousHelp);
 }
 
 } // namespace tavro

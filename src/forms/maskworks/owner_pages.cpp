@@ -130,7 +130,7 @@ frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
     // The apartment's texts follow its text, not its focus.
     auto apt = textBox("mw_owner_addr_apt", work.mw_owner_addr_apt, 5).listText();
     connect(apt.get(), &QLineEdit::textChanged, this,
-            [this] { populate_instruct_examples(aptHelp.instruction, aptHelp.heading, aptHelp.example); });
+            [this] { showHelp(aptHelp); });
     auto city = textBox("mw_owner_addr_city", work.mw_owner_addr_city, 25).listText().help(cityHelp);
     auto state = textBox("mw_owner_addr_state", work.mw_owner_addr_state, 28).listText().help(stateHelp);
     auto zip = textBox("mw_owner_addr_zip", work.mw_owner_addr_zip, 10).listText().help(zipHelp);
@@ -244,8 +244,7 @@ void frmMwOwnerInfo2::creatorChosen(int index)
 void frmMwOwnerInfo2::derivationChosen(int index)
 {
     if (index >= 0 && index < 3)
-        populate_instruct_examples(derivationHelp[index].instruction, derivationHelp[index].heading,
-                                   derivationHelp[index].example);
+        showHelp(derivationHelp[index]);
 }
 
 Page frmMwOwnerInfo2::backTarget()

@@ -262,7 +262,7 @@ GattCertificationPage::GattCertificationPage(Wizard &wizard)
     label("Label3", "mm/dd/yyyy").at(5160, 3570, 1400, 255).small();
 
     connect(as_, &OptionGroup::chosen, this,
-            [this] { populate_instruct_examples(certifyHelp.instruction, certifyHelp.heading, certifyHelp.example); });
+            [this] { showHelp(certifyHelp); });
     // The agent box shows the stored principal only for a stored agent; the date
     // defaults to today.
     onLoad([this] {

@@ -45,7 +45,7 @@ frmVaGroupPhoto::frmVaGroupPhoto(Wizard &wizard)
         // The questions show their help when answered, not when they take the focus.
         const Help &help = q == 3 ? calendarHelp : conditionsHelp;
         connect(answers, &OptionGroup::chosen, this,
-                [this, help] { populate_instruct_examples(help.instruction, help.heading, help.example); });
+                [this, help] { showHelp(help); });
         std::vector<QWidget *> parts{caption, buttons};
         if (q == 1) {
             caption->setFixedWidth(px(3400));

@@ -146,14 +146,14 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     pseudonym_ = textBox("pseudo_name", 25, identity).at(4680, 600, 2295, 285).listText().help(pseudonymHelp);
     pseudonymLabel_ = label("Label17", "Pseudonym Name", pseudonym_, identity).at(3240, 630, 1400, 255).bold();
     connect(anonymous_, &CheckBox::changedByUser, this, [this] {
-        populate_instruct_examples(anonymousHelp.instruction, anonymousHelp.heading, anonymousHelp.example);
+        showHelp(anonymousHelp);
         if (pseudo_->isChecked() && !anonymous_->isChecked())
             showPseudonym(true);
         else if (anonymous_->isChecked())
             showPseudonym(false);
     });
     connect(pseudo_, &CheckBox::changedByUser, this, [this](bool ticked) {
-        populate_instruct_examples(pseudonymHelp.instruction, pseudonymHelp.heading, pseudonymHelp.example);
+        showHelp(pseudonymHelp);
         showPseudonym(ticked);
     });
 
