@@ -13,10 +13,10 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
-#include <optional>
 #include <cctype>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/forms.h"
@@ -34,8 +34,11 @@ const std::set<std::string> kKnownFaults = {
 
 // The faults of one window, each once, with the state it was first seen in.
 class Faults {
-public:
-    Faults(Page page, int workType) : page_(pageName(page)), form_(workType ? workTypeName(workType) : "no form") {}
+  public:
+    Faults(Page page, int workType)
+        : page_(pageName(page)), form_(workType ? workTypeName(workType) : "no form")
+    {
+    }
     void setState(std::string state) { state_ = std::move(state); }
     void add(const QWidget *w, const std::string &fault)
     {
@@ -49,18 +52,17 @@ public:
         else
             ADD_FAILURE() << report;
     }
+    // A fault of the window as a whole.
     void add(const std::string &fault)
     {
         if (seen_.insert(fault).second)
             ADD_FAILURE() << page_ << ": " << fault << "  (" << form_ << ", " << state_ << ")";
     }
+    std::size_t count() const { return seen_.size(); }
 
-private:
+  private:
     std::string page_, form_, state_ = "as opened";
     std::set<std::string> seen_;
-
-public:
-    std::size_t count() const { return seen_.size(); }
 };
 
 bool isInput(const QWidget *w)
@@ -72,22 +74,30 @@ bool isInput(const QWidget *w)
 void checkFits(QWidget *w, Faults &faults)
 {
     if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
-        int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         if (!label->wordWrap() && label->sizeHint().width() > label->width() + 1)
             faults.add(w, "too narrow");
         if (needed > label->height() + 1)
-            faults.add(w, QString("needs %1 px, has %2").arg(needed).arg(label->height()).toStdString());
+            faults.add(
+                w, QString("needs %1 px, has %2").arg(needed).arg(label->height()).toStdString());
     }
     if (auto *option = qobject_cast<OptionButton *>(w);
         option && option->heightForWidth(option->width()) > option->height() + 1)
         faults.add(w, "option caption clipped");
-    if (auto *box = qobject_cast<CheckBox *>(w); box && box->heightForWidth(box->width()) > box->height() + 1)
+    if (auto *box = qobject_cast<CheckBox *>(w);
+        box && box->heightForWidth(box->width()) > box->height() + 1)
         faults.add(w, "check box caption clipped");
 }
 
 std::string describe(const QRect &r)
 {
-    return QString("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()).toStdString();
+    return QString("%1,%2 %3x%4")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
 }
 
 // The room inside the border a frame draws (a group box's, below its title), or
@@ -99,14 +109,17 @@ std::optional<QRect> insideBorder(const QWidget *w)
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
-        QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxFrame, group);
+        QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxLabel, group);
         frame.adjust(1, 1, -1, -1);
         frame.setTop(qMax(frame.top(), title.bottom() + 1));
         return frame;
     }
     auto *frame = qobject_cast<const QFrame *>(w);
-    if (frame && frame->metaObject() == &QFrame::staticMetaObject && frame->frameShape() != QFrame::NoFrame)
+    if (frame && frame->metaObject() == &QFrame::staticMetaObject &&
+        frame->frameShape() != QFrame::NoFrame)
         return frame->contentsRect();
     return std::nullopt;
 }
@@ -118,51 +131,48 @@ void checkInside(QWidget *w, QWidget *body, Faults &faults)
     QRect inBody(w->mapTo(body, QPoint(0, 0)), w->size());
     if (!body->rect().contains(inBody))
         faults.add(w, "spills out of its window");
-    for (QWidget *around = w->parentWidget(); around && around != body; around = around->parentWidget()) {
+    for (QWidget *around = w->parentWidget(); around && around != body;
+         around = around->parentWidget()) {
         QRect inside(w->mapTo(around, QPoint(0, 0)), w->size());
-        std::string name = around->objectName().isEmpty()
-                               ? std::string("the unnamed ") + around->metaObject()->className() + " around it"
-                               : around->objectName().toStdString();
+        std::string name =
+            around->objectName().isEmpty()
+                ? std::string("the unnamed ") + around->metaObject()->className() + " around it"
+                : around->objectName().toStdString();
         if (!around->rect().contains(inside))
-            faults.add(w, "cut off by " + name + " (at " + describe(inside) + " in " + describe(around->rect()) + ")");
+            faults.add(w, "cut off by " + name + " (at " + describe(inside) + " in " +
+                              describe(around->rect()) + ")");
         else if (auto room = insideBorder(around); room && !room->contains(inside))
-            faults.add(w, "runs into the border of " + name + " (at " + describe(inside) + ", inside the border " +
-                              describe(*room) + ")");
+            faults.add(w, "runs into the border of " + name + " (at " + describe(inside) +
+                              ", inside the border " + describe(*room) + ")");
     }
 }
 
 // A picture scaled into a control keeps its own shape, to within a pixel and a half
-// of rounding either way.
+// of rounding either way. (A picture drawn at its own size, as a window's background
+// is, may run past the control's edges.)
 void checkPicture(QWidget *w, Faults &faults)
 {
     QPixmap picture;
     QSize shown;
-    bool scaled = true;
     if (auto *button = qobject_cast<ImageButton *>(w)) {
         picture = button->picture();
         shown = button->size();
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+    } else if (auto *label = qobject_cast<QLabel *>(w); label && label->hasScaledContents()) {
         picture = label->pixmap();
         shown = label->contentsRect().size();
-        scaled = label->hasScaledContents();
     }
     if (picture.isNull() || shown.isEmpty())
         return;
     QSizeF own = picture.deviceIndependentSize();
-    auto describe = [&] {
-        return QString("%1x%2 picture drawn at %3x%4")
-            .arg(own.width())
-            .arg(own.height())
-            .arg(shown.width())
-            .arg(shown.height())
-            .toStdString();
-    };
-    if (!scaled) // (a window's background picture may run past its edges)
-        return;
     double heightAtWidth = own.height() * shown.width() / own.width();
     double widthAtHeight = own.width() * shown.height() / own.height();
     if (qAbs(heightAtWidth - shown.height()) > 1.5 && qAbs(widthAtHeight - shown.width()) > 1.5)
-        faults.add(w, describe() + ", out of shape");
+        faults.add(w, QString("%1x%2 picture drawn at %3x%4, out of shape")
+                          .arg(own.width())
+                          .arg(own.height())
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .toStdString());
 }
 
 // A label whose text runs on into a label right beside it on the same line (the
@@ -174,12 +184,17 @@ void checkRunOn(const std::vector<QLabel *> &labels, Faults &faults)
         for (QLabel *next : labels) {
             QRect a = first->geometry(), b = next->geometry();
             bool beside = first != next && first->parentWidget() == next->parentWidget() &&
-                          qAbs(a.top() - b.top()) <= 2 && b.left() >= a.right() - 2 && b.left() <= a.right() + 12;
+                          qAbs(a.top() - b.top()) <= 2 && b.left() >= a.right() - 2 &&
+                          b.left() <= a.right() + 12;
             QString text = first->text();
-            bool runsOn = !text.isEmpty() && !next->text().isEmpty() && !text.trimmed().endsWith(':') &&
-                          !text.trimmed().endsWith('.');
-            if (beside && runsOn && first->fontMetrics().horizontalAdvance(text.trimmed()) > first->contentsRect().width())
-                faults.add(first, "wraps, though its sentence runs on in " + next->objectName().toStdString());
+            QChar last = text.trimmed().isEmpty() ? QChar() : text.trimmed().back();
+            bool runsOn =
+                !text.isEmpty() && !next->text().isEmpty() && !QString(":.?!").contains(last);
+            if (beside && runsOn &&
+                first->fontMetrics().horizontalAdvance(text.trimmed()) >
+                    first->contentsRect().width())
+                faults.add(first, "wraps, though its sentence runs on in " +
+                                      next->objectName().toStdString());
         }
 }
 
@@ -197,9 +212,10 @@ void savePicture(Window *window, int workType, Page page, const std::string &sta
 {
     QByteArray dir = qgetenv("TAVROLUNE_SCREENSHOTS");
     if (!dir.isEmpty())
-        window->grab().save(QString("%1/window-%2-%3%4.png")
-                                .arg(dir, formLabel(workType).c_str(), pageName(page),
-                                     state.empty() ? QString() : QString::fromStdString("-" + state)));
+        window->grab().save(
+            QString("%1/window-%2-%3%4.png")
+                .arg(dir, formLabel(workType).c_str(), pageName(page),
+                     state.empty() ? QString() : QString::fromStdString("-" + state)));
 }
 
 // Everything the window shows now.
@@ -226,7 +242,8 @@ void measure(Window *window, Faults &faults)
         if (label && label->pixmap().isNull())
             labels.push_back(label);
         if ((isInput(w) || label) && !internal && w->objectName() != "background" &&
-            !qobject_cast<QPlainTextEdit *>(w->parentWidget()) && !qobject_cast<QLineEdit *>(w->parentWidget()))
+            !qobject_cast<QPlainTextEdit *>(w->parentWidget()) &&
+            !qobject_cast<QLineEdit *>(w->parentWidget()))
             placed.push_back(w);
     }
     checkRunOn(labels, faults);
@@ -235,11 +252,13 @@ void measure(Window *window, Faults &faults)
         for (std::size_t b = a + 1; b < placed.size(); ++b)
             // (the designs' places touch by a pixel here and there; that is no overlap)
             if (QRect both = placed[a]->geometry().intersected(placed[b]->geometry());
-                placed[a]->parentWidget() == placed[b]->parentWidget() && both.width() > 2 && both.height() > 2)
-                faults.add(placed[a]->objectName().toStdString() + " and " + placed[b]->objectName().toStdString() +
-                           " overlap");
+                placed[a]->parentWidget() == placed[b]->parentWidget() && both.width() > 2 &&
+                both.height() > 2)
+                faults.add(placed[a]->objectName().toStdString() + " and " +
+                           placed[b]->objectName().toStdString() + " overlap");
     for (QAction *action : window->findChildren<QAction *>())
-        if (!action->isSeparator() && !action->text().isEmpty() && !action->menu() && action->objectName().isEmpty())
+        if (!action->isSeparator() && !action->text().isEmpty() && !action->menu() &&
+            action->objectName().isEmpty())
             faults.add("menu item " + action->text().toStdString() + " has no name");
 }
 
@@ -253,8 +272,8 @@ void explore(QPointer<Window> window, int workType, Faults &faults)
     for (int step = 0; window && window->isVisible(); ++step) {
         QAbstractButton *next = nullptr;
         for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-            if (!(qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b)) || !b->isVisibleTo(window) ||
-                !b->isEnabled())
+            if (!(qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b)) ||
+                !b->isVisibleTo(window) || !b->isEnabled())
                 continue;
             seenAt.emplace(b, step);
             if (!clicked.count(b) && (!next || seenAt[b] > seenAt[next]))
@@ -275,7 +294,7 @@ void explore(QPointer<Window> window, int workType, Faults &faults)
     }
 }
 
-
+// One test for each form, and one (0) for the windows shown before a form is chosen.
 class Windows : public test::Journey, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Windows, EveryWindowIsNamedReadableAndUnclipped)
@@ -308,7 +327,9 @@ TEST_P(Windows, EveryWindowIsNamedReadableAndUnclipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, Windows, ::testing::Range(0, 20),
-                         [](const ::testing::TestParamInfo<int> &info) { return formLabel(info.param); });
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return formLabel(info.param);
+                         });
 
 } // namespace
 } // namespace tavro
