@@ -179,10 +179,11 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
           twips(2640, 1020, 7095, 400));
     QFrame *countries = group("Frame1", {{"Citizen Of", {citizen_}, "OR"}, {"Domiciled In", {domicile_}}});
     countries->setGeometry(twips(2640, 1500, 7095, 1740));
+    // The heading stands inside the border, above the lines.
     label("Label10", "Owner's Nationality or Domicile  (Give name of country)", nullptr, countries)
-        .at(120, 0, 6000, 255)
+        .at(120, 30, 6000, 255)
         .small();
-    countries->layout()->setContentsMargins(10, 18, 10, 4);
+    countries->layout()->setContentsMargins(10, 20, 10, 4);
     derivationLabel_ = label("Label3", "Derivation of Ownership").at(2640, 3360, 4000, 255).bold();
     for (int i = 0; i < 3; ++i)
         derivation_->buttons()[i]->setGeometry(twips(2880, 3660 + 660 * i, 6855, 600));

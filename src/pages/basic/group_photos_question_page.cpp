@@ -48,7 +48,7 @@ frmVaGroupPhoto::frmVaGroupPhoto(Wizard &wizard)
                 [this, help] { showHelp(help); });
         std::vector<QWidget *> parts{caption, buttons};
         if (q == 1) {
-            caption->setFixedWidth(px(3400));
+            caption->setFixedWidth(px(3240)); // up to its note beside it
             parts.push_back(label("Label3", "(May be an individual or an employer for hire)")
                                 .at(6000, 1590, 3000, 255)
                                 .small());

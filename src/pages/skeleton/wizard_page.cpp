@@ -691,6 +691,8 @@ QFrame *WizardPage::group(const char *frameName, const std::vector<Line> &lineLi
     f->setFrameShadow(QFrame::Sunken);
     auto *layout = new QVBoxLayout(f);
     layout->setContentsMargins(10, 8, 10, 8);
+    // However a page places it, the frame grows to hold its lines whole.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     QWidget *inner = lines(lineList, QRect(), f);
     layout->addWidget(inner);
     return f;
