@@ -66,15 +66,6 @@ const ProfileCopy fromProfile[] = {
     {"author_employer", &Profile::prof_org},
 };
 
-void showAndEnable(std::initializer_list<QWidget *> widgets, bool shown)
-{
-    for (QWidget *w : widgets) {
-        w->setVisible(shown);
-        w->setEnabled(shown);
-    }
-}
-
-
 } // namespace
 
 frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
@@ -87,63 +78,79 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     QLabel *number = label("lblauthornum", QString()).at(3600, 480, 800, 255).bold();
     onLoad([this, number] { number->setText(QString::number(current())); });
 
-    name_ = textBox("author_name", 98).at(4560, 840, 4815, 285).listText().help(nameHelp);
+    name_ = textBox("author_name", work.author_name, 98)
+                .at(4560, 840, 4815, 285)
+                .listText()
+                .help(nameHelp);
     label("Label2", "Author Name", name_).at(2760, 870, 1700, 255).bold();
-    birth_ = numberBox("birth_date_year", 4).at(4560, 1320, 615, 285).help(
-        {"Date of Author's Birth",
-         "The author's Year of Birth is optional but is useful as a form of identification. Leave this "
-         "space blank if the author's contribution was a 'work made for hire.'",
-         "1965"});
-    QLabel *birthLabel = label("Label3", "Year of Birth", birth_).at(2760, 1350, 1700, 255).bold();
-    death_ = numberBox("dead_date_year", 4).at(6840, 1320, 615, 285).help(
-        {"Date of Author's Death",
-         "If the author is deceased, the statute requires that the Year of Death be included in the "
-         "application (unless the work is anonymous or pseudonymous).",
-         "1990"});
-    QLabel *deathLabel = label("Label4", "Year Died", death_).at(5520, 1350, 1200, 255).bold();
+    birth_ = textBox("birth_date_year", work.birth_date_year, 4)
+                 .digitsOnly()
+                 .at(4560, 1320, 615, 285)
+                 .help({"Date of Author's Birth",
+                        "The author's Year of Birth is optional but is useful as a form of identification. "
+                        "Leave this space blank if the author's contribution was a 'work made for hire.'",
+                        "1965"});
+    birthLabel_ = label("Label3", "Year of Birth", birth_).at(2760, 1350, 1700, 255).bold();
+    death_ = textBox("dead_date_year", work.dead_date_year, 4)
+                 .digitsOnly()
+                 .at(6840, 1320, 615, 285)
+                 .help({"Date of Author's Death",
+                        "If the author is deceased, the statute requires that the Year of Death be included "
+                        "in the application (unless the work is anonymous or pseudonymous).",
+                        "1990"});
+    deathLabel_ = label("Label4", "Year Died", death_).at(5520, 1350, 1200, 255).bold();
 
     QLabel *hireLabel = label("Label5", "Work Made for Hire").at(2760, 1800, 1700, 255).bold();
-    hire_ = options("for_hire", {"Yes", "No"});
+    hire_ = options("for_hire", work.for_hire, {"Yes", "No"});
     hire_->buttons()[0]->setGeometry(twips(4560, 1785, 800, 300));
     hire_->buttons()[1]->setGeometry(twips(5400, 1785, 800, 300));
     for (OptionButton *o : hire_->buttons())
         setHelp(o, hireHelp);
-    employer_ = textBox("author_employer", 40).at(7560, 1785, 2100, 285).listText().help(employerHelp);
+    employer_ = textBox("author_employer", work.author_employer, 40)
+                    .keptWhile([this] { return hire_->selected() == 0; })
+                    .at(7560, 1785, 2100, 285)
+                    .listText()
+                    .help(employerHelp);
     employerLabel_ = label("Label16", "Organization/ as Employer", employer_).at(6300, 1740, 1240, 420).bold();
     connect(hire_, &OptionGroup::chosen, this, &frmAuthorInfo::hireChosen);
-    // A year stays in the box of a work made for hire only as long as it is not typed over.
-    static_cast<void>(birthLabel);
-    static_cast<void>(deathLabel);
 
     QFrame *countries = frame("Frame1", 2640, 2280, 7095, 1080);
     label("Label6", "Author's Nationality or Domicile", nullptr, countries).at(120, 90, 3600, 255).bold();
     label("Label9", "Give name of country", nullptr, countries).at(3840, 90, 3000, 255).small();
-    nationality_ = textBox("author_nationality", 32, countries)
-                       .at(1320, 555, 2295, 285)
-                       .listText()
-                       .help({"Author's Nationality",
-                              "Provide the country name of which the author is a citizen.  If this field is "
-                              "completed, do not complete the field for domicile.",
-                              "Canada"});
+    nationality_ =
+        textBox("author_nationality", work.author_nationality, 32, countries)
+            .at(1320, 555, 2295, 285)
+            .listText()
+            .help({"Author's Nationality",
+                   "Provide the country name of which the author is a citizen.  If this field is "
+                   "completed, do not complete the field for domicile.",
+                   "Canada"});
     label("Label10", "Citizen Of", nationality_, countries).at(120, 585, 1150, 255).bold();
     label("Label11", "OR", nullptr, countries).at(3720, 585, 400, 255).bold();
-    domicile_ = textBox("author_domicile", 32, countries)
-                    .at(5400, 555, 1575, 285)
-                    .listText()
-                    .help({"Author's Domicile",
-                           "Provide the name of the country in which the author lives.  If this field is "
-                           "completed, do not complete the field for nationality.",
-                           "United States of America"});
+    domicile_ =
+        textBox("author_domicile", work.author_domicile, 32, countries)
+            .at(5400, 555, 1575, 285)
+            .listText()
+            .help({"Author's Domicile",
+                   "Provide the name of the country in which the author lives.  If this field is "
+                   "completed, do not complete the field for nationality.",
+                   "United States of America"});
     label("Label12", "Domiciled In", domicile_, countries).at(4200, 585, 1150, 255).bold();
+    // Once one country is given, the other box shows empty rather than the placeholder.
+    onLoad([this] {
+        showCountries(nationality_, domicile_, work.author_nationality, work.author_domicile);
+    });
 
     QFrame *identity = frame("Frame2", 2640, 3420, 7095, 960);
-    anonymous_ = new CheckBox(identity, "Anonymous Contribution");
-    name(anonymous_, "anonymous", "Anonymous Contribution");
-    anonymous_->setGeometry(twips(120, 120, 3000, 300));
-    pseudo_ = new CheckBox(identity, "Pseudonymous Contribution");
-    name(pseudo_, "pseudo", "Pseudonymous Contribution");
-    pseudo_->setGeometry(twips(120, 600, 3000, 300));
-    pseudonym_ = textBox("pseudo_name", 25, identity).at(4680, 600, 2295, 285).listText().help(pseudonymHelp);
+    anonymous_ = checkBox("anonymous", work.anonymous, "Anonymous Contribution", identity)
+                     .at(120, 120, 3000, 300);
+    pseudo_ = checkBox("pseudo", work.pseudo, "Pseudonymous Contribution", identity)
+                  .at(120, 600, 3000, 300);
+    pseudonym_ = textBox("pseudo_name", work.pseudo_name, 25, identity)
+                     .keptWhile([this] { return pseudo_->isChecked(); })
+                     .at(4680, 600, 2295, 285)
+                     .listText()
+                     .help(pseudonymHelp);
     pseudonymLabel_ = label("Label17", "Pseudonym Name", pseudonym_, identity).at(3180, 630, 1500, 255).bold();
     connect(anonymous_, &CheckBox::changedByUser, this, [this] {
         showHelp(anonymousHelp);
@@ -158,76 +165,41 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     });
 
     bool se = work.work_type == SE, va = work.work_type == VA;
-    nature_ = textBox("author_nature", 150).at(2760, se ? 4920 : 5040, 6615, 285).listText().help(
-        {"Nature Of Authorship", "Give a description of the general character or the type of category of the work being registered.",
-         "Entire text; 'Coauthor of entire text'; 'Chapters 11-14'; 'Editorial revisions'; 'Compilation and English "
-         "translation' 'New text.'"});
-    natureLabel_ = label("Label15",
-                         "Briefly describe nature of material created by this author in which copyright is claimed",
-                         nature_)
-                       .at(2760, se ? 4460 : 4580, 6615, 420)
-                       .bold();
-    collective_ = new CheckBox(body(), "Collective Work");
-    name(collective_, "se_collective_work", "Collective Work");
-    collective_->setGeometry(twips(2760, 5280, 2400, 300));
-    vaLabel_ = label("Label18", "Nature of Authorship.  Check appropriate box(es)").at(2760, 4620, 6615, 255).bold();
+    auto nature = textBox("author_nature", work.author_nature, 150)
+                      .usedWhen(!va)
+                      .at(2760, se ? 4920 : 5040, 6615, 285)
+                      .listText()
+                      .help({"Nature Of Authorship",
+                             "Give a description of the general character or the type of category of the "
+                             "work being registered.",
+                             "Entire text; 'Coauthor of entire text'; 'Chapters 11-14'; 'Editorial revisions'; "
+                             "'Compilation and English translation' 'New text.'"});
+    QLabel *natureLabel =
+        label("Label15", "Briefly describe nature of material created by this author in which copyright is claimed",
+              nature)
+            .at(2760, se ? 4460 : 4580, 6615, 420)
+            .bold();
+    showAndEnable({natureLabel}, !va);
+    checkBox("se_collective_work", work.se_collective_work, "Collective Work")
+        .at(2760, 5280, 2400, 300)
+        .usedWhen(se);
+    QLabel *vaLabel = label("Label18", "Nature of Authorship.  Check appropriate box(es)")
+                          .at(2760, 4620, 6615, 255)
+                          .bold();
+    showAndEnable({vaLabel}, va);
     for (int i = 0; i < 9; ++i) {
-        auto *box = new CheckBox(body(), vaNatures[i].caption);
-        name(box, vaNatures[i].name, vaNatures[i].caption);
         // Three columns; the last reaches the page's right edge, so that "Reproduction
         // of work of art" stays on one line.
         int left = 2760 + 2280 * (i % 3);
-        box->setGeometry(twips(left, 4890 + 300 * (i / 3), i % 3 == 2 ? 9735 - left : 2250, 300));
-        vaNature_.emplace_back(box, vaNatures[i].flag);
+        checkBox(vaNatures[i].name, work.*vaNatures[i].flag, vaNatures[i].caption)
+            .at(left, 4890 + 300 * (i / 3), i % 3 == 2 ? 9735 - left : 2250, 300)
+            .usedWhen(va);
     }
-    showAndEnable({collective_}, se);
-    showAndEnable({nature_, natureLabel_}, !va);
-    showAndEnable({vaLabel_}, va);
-    for (auto &[box, flag] : vaNature_)
-        showAndEnable({box}, va);
     if (groupAttached())
         showAndEnable({hireLabel, hire_->buttons()[0], hire_->buttons()[1]}, false);
 
-    onLoad([this] {
-        name_->setValue(work.author_name);
-        birth_->setValue(work.birth_date_year);
-        death_->setValue(work.dead_date_year);
-        hire_->select(work.for_hire ? 0 : 1);
-        if (work.for_hire)
-            employer_->setValue(work.author_employer);
-        anonymous_->setChecked(work.anonymous);
-        pseudo_->setChecked(work.pseudo);
-        showPseudonym(work.pseudo);
-        if (work.pseudo)
-            pseudonym_->setValue(work.pseudo_name);
-        // Once one country is given, the other box shows empty rather than the placeholder.
-        showCountries(nationality_, domicile_, work.author_nationality, work.author_domicile);
-        collective_->setChecked(work.se_collective_work);
-        for (auto &[box, flag] : vaNature_)
-            box->setChecked(work.*flag);
-        nature_->setValue(work.author_nature);
-    });
-    onStore([this] {
-        work.author_name = name_->value();
-        work.birth_date_year = birth_->value();
-        work.dead_date_year = death_->value();
-        // Pseudonymous wins over anonymous.
-        work.pseudo = pseudo_->isChecked();
-        work.anonymous = !work.pseudo && anonymous_->isChecked();
-        work.pseudo_name = work.pseudo ? pseudonym_->value() : std::string();
-        work.for_hire = hire_->selected() == 0;
-        work.author_employer = work.for_hire ? employer_->value() : std::string();
-        work.author_domicile = domicile_->value();
-        work.author_nationality = nationality_->value();
-        if (work.work_type == VA) {
-            for (auto &[box, flag] : vaNature_)
-                work.*flag = box->isChecked();
-        } else {
-            if (work.work_type == SE)
-                work.se_collective_work = collective_->isChecked();
-            work.author_nature = nature_->value();
-        }
-    });
+    // Pseudonymous wins over anonymous.
+    onStore([this] { work.anonymous = work.anonymous && !work.pseudo; });
     storesRecord();
 
     auto yearCheck = [this](TextBox *box, const QString &what) {
@@ -260,8 +232,8 @@ void frmAuthorInfo::hireChosen(int index)
 {
     bool yes = index == 0;
     showAndEnable({employer_, employerLabel_}, yes);
-    for (QWidget *w : {static_cast<QWidget *>(birth_), static_cast<QWidget *>(death_),
-                       body()->findChild<QWidget *>("Label3"), body()->findChild<QWidget *>("Label4")})
+    // The author of a work made for hire is the employer: no years of birth and death.
+    for (QWidget *w : std::initializer_list<QWidget *>{birth_, death_, birthLabel_, deathLabel_})
         w->setEnabled(!yes);
     if (yes) {
         birth_->clear();

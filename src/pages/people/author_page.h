@@ -22,11 +22,10 @@ private:
     bool groupAttached() const;
     void hireChosen(int index);
     void showPseudonym(bool shown);
-    TextBox *name_, *employer_, *birth_, *death_, *nationality_, *domicile_, *pseudonym_, *nature_;
-    QLabel *employerLabel_, *pseudonymLabel_, *natureLabel_, *vaLabel_;
+    TextBox *name_, *employer_, *birth_, *death_, *nationality_, *domicile_, *pseudonym_;
+    QLabel *birthLabel_, *deathLabel_, *employerLabel_, *pseudonymLabel_;
     OptionGroup *hire_;
-    CheckBox *anonymous_, *pseudo_, *collective_;
-    std::vector<std::pair<CheckBox *, bool WorkRecord::*>> vaNature_;
+    CheckBox *anonymous_, *pseudo_;
 };
 
 } // namespace tavro

@@ -537,8 +537,11 @@ Field<TextBox> WizardPage::numberBox(const char *fieldName, int digits, QWidget 
 Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, int limit, QWidget *parent)
 {
     Field<TextBox> box = textBox(fieldName, limit, parent);
-    onLoad([box = box.get(), &field] { box->setValue(field); });
-    onStore([box = box.get(), &field] { field = box->value(); });
+    onLoad([this, box = box.get(), &field] { box->setValue(keeps(box) ? field : std::string()); });
+    onStore([this, box = box.get(), &field] {
+        if (stores(box))
+            field = keeps(box) ? box->value() : std::string();
+    });
     return box;
 }
 
@@ -592,8 +595,11 @@ Field<CheckBox> WizardPage::checkBox(const char *boxName, bool &field, const QSt
     auto *box = new CheckBox(parent ? parent : body(), caption);
     name(box, boxName, caption);
     fields_.push_back(box);
-    onLoad([box, &field] { box->tick(field); });
-    onStore([box, &field] { field = box->isChecked(); });
+    onLoad([this, box, &field] { box->tick(keeps(box) && field); });
+    onStore([this, box, &field] {
+        if (stores(box))
+            field = keeps(box) && box->isChecked();
+    });
     return {box, this};
 }
 
@@ -621,6 +627,35 @@ OptionGroup *WizardPage::options(const char *groupName, std::int16_t &field, con
     });
     onStore([group, &field] { field = static_cast<std::int16_t>(group->selected() + 1); });
     return group;
+}
+
+OptionGroup *WizardPage::options(const char *groupName, bool &flag,
+                                 const std::vector<QString> &captions, QWidget *parent)
+{
+    OptionGroup *group = options(groupName, captions, parent);
+    onLoad([group, &flag] { group->select(flag ? 0 : 1); });
+    onStore([group, &flag] { flag = group->selected() == 0; });
+    return group;
+}
+
+bool WizardPage::keeps(const QWidget *control) const
+{
+    auto rule = rules_.find(control);
+    return rule == rules_.end() || !rule->second.keptWhile || rule->second.keptWhile();
+}
+
+bool WizardPage::stores(const QWidget *control) const
+{
+    auto rule = rules_.find(control);
+    return rule == rules_.end() || rule->second.used;
+}
+
+void showAndEnable(std::initializer_list<QWidget *> controls, bool shown)
+{
+    for (QWidget *control : controls) {
+        control->setVisible(shown);
+        control->setEnabled(shown);
+    }
 }
 
 QWidget *WizardPage::lines(const std::vector<Line> &lineList, QWidget *parent)

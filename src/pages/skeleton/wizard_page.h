@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "checks.h"
@@ -72,6 +73,12 @@ public:
         control_->filter().accept.kind = Accept::Date;
         return *this;
     }
+    // The field holds its answer only while `holds` (read from the page's controls,
+    // so declare the field after them): otherwise it loads and stores as empty.
+    Field keptWhile(std::function<bool()> holds) const;
+    // A field the work type does not use is hidden and greyed, and leaves its answer
+    // in the work record as it was.
+    Field usedWhen(bool used) const;
     Field bold(double points = 8.25) const;
     Field small() const;
     // A box whose text goes into a packed list refuses the list's two marks.
@@ -203,6 +210,9 @@ protected:
     OptionGroup *options(const char *name, const std::vector<QString> &captions, QWidget *parent = nullptr);
     OptionGroup *options(const char *name, std::int16_t &field, const std::vector<QString> &captions,
                          QWidget *parent = nullptr);
+    // A Yes/No pair bound to a flag: the first option is true.
+    OptionGroup *options(const char *name, bool &flag, const std::vector<QString> &captions,
+                         QWidget *parent = nullptr);
 
     // Lays out lines of caption and controls, top to bottom, in an area of the page
     // (twips; by default the whole area right of the instruction panel). For pages
@@ -281,11 +291,35 @@ private:
     std::vector<std::function<void()>> loads_, stores_;
     std::deque<Check> checks_;
     std::vector<std::pair<QWidget *, Help>> help_;
+    // The rules of fields bound with keptWhile or usedWhen.
+    struct Rule {
+        std::function<bool()> keptWhile;
+        bool used = true;
+    };
+    std::map<const QWidget *, Rule> rules_;
+    bool keeps(const QWidget *control) const;
+    bool stores(const QWidget *control) const;
 };
+
+// Shows and enables the controls together, or hides and greys them.
+void showAndEnable(std::initializer_list<QWidget *> controls, bool shown);
 
 template <class Control> Field<Control> Field<Control>::help(const Help &help) const
 {
     page_->setHelp(control_, help);
+    return *this;
+}
+
+template <class Control> Field<Control> Field<Control>::keptWhile(std::function<bool()> holds) const
+{
+    page_->rules_[control_].keptWhile = std::move(holds);
+    return *this;
+}
+
+template <class Control> Field<Control> Field<Control>::usedWhen(bool used) const
+{
+    page_->rules_[control_].used = used;
+    showAndEnable({control_}, used);
     return *this;
 }
 
