@@ -102,26 +102,22 @@ void frmMwOwnerNum::recordForPrint()
 
 // ---- Stepping ----
 
-OwnerPage::OwnerPage(Wizard &wizard, Page page, Options options, bool advances)
-    : WizardPage(wizard, page, std::move(options))
+OwnerPage::OwnerPage(Wizard &wizard, Page page, Options options)
+    : ListStepPage(wizard, page, std::move(options), maskwork::ownerCursor(),
+                   {Page::frmMwOwnerInfo, Page::frmMwOwnerInfo2})
 {
-    // Before any box loads: step to the owner this visit shows.
-    onLoad([this, advances] { maskwork::ownerCursor().enter(work, advances); });
     label("Label9", "Owner:").at(2880, 600, 1000, 255).bold(9.75);
     QLabel *number = label("lblownernum", QString()).bold(9.75);
     number->setGeometry(twips(3960, 600, 1200, 255));
-    onLoad([this, number] { number->setText(QString::number(owner())); });
+    onLoad([this, number] { number->setText(QString::number(current())); });
 }
 
-void OwnerPage::storesOwner()
-{
-    onStore([this] { maskwork::ownerCursor().store(work); });
-}
+Page OwnerPage::afterList() { return work.work_type == MWCON ? Page::frmPrint : Page::frmMwOwner1; }
 
 // ---- Name and address ----
 
 frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo, loadingProfiles(ownerFromProfile), true)
+    : OwnerPage(wizard, Page::frmMwOwnerInfo, loadingProfiles(ownerFromProfile))
 {
     auto org = textBox("mw_ownerorg", work.mw_ownerorg, 40).listText().help(organizationHelp);
     auto name = textBox("mw_owner_name", work.mw_owner_name, 25).listText().help(nameHelp);
@@ -134,7 +130,7 @@ frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
     auto city = textBox("mw_owner_addr_city", work.mw_owner_addr_city, 25).listText().help(cityHelp);
     auto state = textBox("mw_owner_addr_state", work.mw_owner_addr_state, 28).listText().help(stateHelp);
     auto zip = textBox("mw_owner_addr_zip", work.mw_owner_addr_zip, 10).listText().help(zipHelp);
-    storesOwner();
+    storesRecord();
 
     lines({{"Owner Organization", {org}},
            {"Owner Name", {name}},
@@ -153,21 +149,19 @@ frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
 
 Page frmMwOwnerInfo::backTarget()
 {
+    // Leaving the list by Back keeps the came-back flag: the page returns to owner 1.
     work.mw_owner_back = true;
-    if (owner() <= 1)
-        return Page::frmMwOwnerNum;
-    --work.cur_mw_owner_num;
-    return Page::frmMwOwnerInfo2;
+    return OwnerPage::backTarget();
 }
 
 // ---- Citizenship and derivation ----
 
 frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
-    : OwnerPage(wizard, Page::frmMwOwnerInfo2, loadingProfiles(citizenshipFromProfile), false)
+    : OwnerPage(wizard, Page::frmMwOwnerInfo2, loadingProfiles(citizenshipFromProfile))
 {
-    citizen_ = textBox("mw_owner_nationality", 32).listText().help(citizenHelp);
-    domicile_ = textBox("mw_owner_domicile", 32).listText().help(domicileHelp);
-    creator_ = options("mw_creator", {"Yes", "No"});
+    citizen_ = textBox("mw_owner_nationality", work.mw_owner_nationality, 32).listText().help(citizenHelp);
+    domicile_ = textBox("mw_owner_domicile", work.mw_owner_domicile, 32).listText().help(domicileHelp);
+    creator_ = options("mw_creator", work.mw_creator, {"Yes", "No"});
     derivation_ = options(
         "mw_derivation",
         {"The owner is the employer of a person who created such mask work within the scope of his/her "
@@ -193,7 +187,6 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
 
     onLoad([this] {
         showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile);
-        creator_->select(work.mw_creator ? 0 : 1);
         if (!work.mw_creator) {
             if (work.mw_derivation >= 1 && work.mw_derivation <= 3)
                 derivation_->select(work.mw_derivation - 1);
@@ -202,16 +195,13 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
         }
     });
     onStore([this] {
-        work.mw_owner_nationality = citizen_->value();
-        work.mw_owner_domicile = domicile_->value();
-        work.mw_creator = creator_->selected() == 0;
         if (work.mw_creator)
             work.mw_derivation = 0;
         else if (derivation_->selected() >= 0)
             work.mw_derivation = static_cast<std::int16_t>(derivation_->selected() + 1);
         // With no derivation chosen the owner keeps the one it was loaded with.
     });
-    storesOwner();
+    storesRecord();
 
     check([this] { return checkCountries(citizen_, domicile_, ownerCountries); });
     check([this] {
@@ -229,36 +219,19 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
 void frmMwOwnerInfo2::creatorChosen(int index)
 {
     bool creator = index == 0;
-    if (creator) {
+    if (creator)
         derivation_->clear();
-        derivationLabel_->setEnabled(false);
-        for (OptionButton *b : derivation_->buttons())
-            b->setEnabled(false);
-        return;
-    }
-    derivationLabel_->setEnabled(true);
+    derivationLabel_->setEnabled(!creator);
     for (OptionButton *b : derivation_->buttons())
-        b->setEnabled(true);
-    populate_instruct_examples(notTheCreator, QString(), QString());
+        b->setEnabled(!creator);
+    if (!creator)
+        populate_instruct_examples(notTheCreator, QString(), QString());
 }
 
 void frmMwOwnerInfo2::derivationChosen(int index)
 {
     if (index >= 0 && index < 3)
         showHelp(derivationHelp[index]);
-}
-
-Page frmMwOwnerInfo2::backTarget()
-{
-    work.mw_owner_back = true;
-    return Page::frmMwOwnerInfo;
-}
-
-Page frmMwOwnerInfo2::nextTarget()
-{
-    if (owner() < work.num_mw_owners)
-        return Page::frmMwOwnerInfo;
-    return work.work_type == MWCON ? Page::frmPrint : Page::frmMwOwner1;
 }
 
 } // namespace tavro

@@ -19,18 +19,15 @@ protected:
     void recordForPrint() override;
 };
 
-// One of the two pages of every owner. Opening the page steps the owner list (the
-// first page moves on to the next owner unless it is re-entered by Back; the
-// second never moves) and loads the owner; leaving it stores the owner.
-class OwnerPage : public WizardPage {
+// One of the two pages of every owner, which step through the owner list together.
+class OwnerPage : public ListStepPage {
     Q_OBJECT
 public:
-    OwnerPage(Wizard &wizard, Page page, Options options, bool advances);
+    OwnerPage(Wizard &wizard, Page page, Options options);
 
 protected:
-    int owner() const { return work.cur_mw_owner_num; }
-    // Ends the page's declarations: the owner is stored after every box.
-    void storesOwner();
+    Page beforeList() override { return Page::frmMwOwnerNum; }
+    Page afterList() override;
 };
 
 // The owner's organization, name and postal address.
@@ -42,7 +39,6 @@ public:
 protected:
     Strip strip() const override { return maskwork::ownerStrip(work, "3"); }
     Page backTarget() override;
-    Page nextTarget() override { return Page::frmMwOwnerInfo2; }
 };
 
 // Whether the owner created the mask work, the owner's citizenship or domicile,
@@ -54,8 +50,6 @@ public:
 
 protected:
     Strip strip() const override { return maskwork::ownerStrip(work, "4"); }
-    Page backTarget() override;
-    Page nextTarget() override;
 
 private:
     void creatorChosen(int index);

@@ -5,10 +5,15 @@
 namespace tavro {
 
 ListStepPage::ListStepPage(Wizard &wizard, Page page, Options options, ListCursor cursor)
-    : WizardPage(wizard, page, std::move(options)), cursor_(cursor)
+    : ListStepPage(wizard, page, std::move(options), cursor, {page, page})
+{
+}
+
+ListStepPage::ListStepPage(Wizard &wizard, Page page, Options options, ListCursor cursor, RecordPages pages)
+    : WizardPage(wizard, page, std::move(options)), cursor_(cursor), pages_(pages)
 {
     // Before any field loads: step to the record this visit shows.
-    onLoad([this] { cursor_.enter(work); });
+    onLoad([this] { cursor_.enter(work, this->page() == pages_.first); });
 }
 
 QLabel *ListStepPage::positionLabel(const QString &noun)
@@ -27,15 +32,24 @@ void ListStepPage::storesRecord()
 
 Page ListStepPage::backTarget()
 {
+    if (page() != pages_.first) {
+        work.*cursor_.cameBack = true;
+        return pages_.first;
+    }
     if (current() > 1) {
         --(work.*cursor_.current);
         work.*cursor_.cameBack = true;
-        return page();
+        return pages_.last;
     }
     return beforeList();
 }
 
-Page ListStepPage::nextTarget() { return current() < count() ? page() : afterList(); }
+Page ListStepPage::nextTarget()
+{
+    if (page() != pages_.last)
+        return pages_.last;
+    return current() < count() ? pages_.first : afterList();
+}
 
 TextBox *CountedPage::countBox(const char *name, std::int16_t &field, const QString &noun,
                                bool WorkRecord::*reminder, bool storedOnBack)

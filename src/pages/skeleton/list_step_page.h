@@ -9,11 +9,16 @@ namespace tavro {
 
 // A page that shows one record of a list per visit: opening it moves on to the next
 // record (or stays on the record it is re-entered on by Back); Next after the last
-// record in use and Back before the first leave the list.
+// record in use and Back before the first leave the list. A record may span two
+// pages: the first steps the list, the second shows the same record.
 class ListStepPage : public WizardPage {
     Q_OBJECT
 public:
+    struct RecordPages {
+        Page first, last;
+    };
     ListStepPage(Wizard &wizard, Page page, Options options, ListCursor cursor);
+    ListStepPage(Wizard &wizard, Page page, Options options, ListCursor cursor, RecordPages pages);
 
 protected:
     // The record shown (1-based) and the number of records in use.
@@ -33,6 +38,7 @@ protected:
 
 private:
     ListCursor cursor_;
+    RecordPages pages_;
 };
 
 // A count box of a list's first page: it shows "1" for a count never entered; Next
