@@ -166,18 +166,12 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
 
 void frmGVaAuthorInfo::showEmployer(bool shown)
 {
-    for (QWidget *w : {static_cast<QWidget *>(employer_), field<QWidget>("caption_author1_employer")}) {
-        w->setVisible(shown);
-        w->setEnabled(shown);
-    }
+    showAndEnable({employer_, field<QWidget>("caption_author1_employer")}, shown);
 }
 
 void frmGVaAuthorInfo::showPseudonym(bool shown)
 {
-    for (QWidget *w : {static_cast<QWidget *>(pseudonym_), field<QWidget>("caption_pseudo1_name")}) {
-        w->setVisible(shown);
-        w->setEnabled(shown);
-    }
+    showAndEnable({pseudonym_, field<QWidget>("caption_pseudo1_name")}, shown);
 }
 
 void frmGVaAuthorInfo::forHireChosen(int index)

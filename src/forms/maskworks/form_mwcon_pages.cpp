@@ -138,17 +138,11 @@ frmMwCon3::frmMwCon3(Wizard &wizard) : WizardPage(wizard, Page::frmMwCon3)
     onLoad([this] {
         depositTrip_ = work.mwcon_type_deposit;
         bool deposit = work.mwcon_type_deposit, contribution = work.mwcon_type_contribution;
-        for (QWidget *w : {static_cast<QWidget *>(deposit_), static_cast<QWidget *>(depositLabel_)}) {
-            w->setVisible(deposit);
-            w->setEnabled(deposit);
-        }
+        showAndEnable({deposit_, depositLabel_}, deposit);
         // Without the deposit part the contribution moves up into its place.
         contributionLabel_->move(contributionLabel_->x(), px(deposit ? 2880 : 840));
         contribution_->move(contribution_->x(), px(deposit ? 3240 : 1200));
-        for (QWidget *w : {static_cast<QWidget *>(contribution_), static_cast<QWidget *>(contributionLabel_)}) {
-            w->setVisible(contribution);
-            w->setEnabled(contribution);
-        }
+        showAndEnable({contribution_, contributionLabel_}, contribution);
         deposit_->setValue(deposit ? work.mwcon_deposit : std::string());
         contribution_->setValue(contribution || !deposit ? work.mwcon_contribution : std::string());
     });

@@ -225,10 +225,7 @@ frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigR
 
 void frmReOrigReg::registeredTicked(bool ticked)
 {
-    for (QWidget *w : dependents_) {
-        w->setVisible(ticked);
-        w->setEnabled(ticked);
-    }
+    showAndEnable(dependents_, ticked);
     if (ticked) {
         if (number_->text().isEmpty())
             number_->setValue(work.re_orig_reg_number);

@@ -88,10 +88,7 @@ void frmTx4::kindChosen(int index)
     // A compilation has no preexisting material: the text is gone at once.
     if (!derivative)
         preexisting_->clear();
-    for (QWidget *w : {static_cast<QWidget *>(preexisting_), static_cast<QWidget *>(preexistingLabel_)}) {
-        w->setVisible(derivative);
-        w->setEnabled(derivative);
-    }
+    showAndEnable({preexisting_, preexistingLabel_}, derivative);
 }
 
 Strip frmTx4::strip() const

@@ -63,10 +63,7 @@ frmVaGroupPhoto::frmVaGroupPhoto(Wizard &wizard)
     count_ = {label("Label2", "How many Photographs are you registering?", photos_).at(2760, 4125, 3855, 255).bold(),
               photos_};
     cascade_->onLast = [this](bool yes) {
-        for (QWidget *w : count_) {
-            w->setVisible(yes);
-            w->setEnabled(yes);
-        }
+        showAndEnable(count_, yes);
         photos_->setText(yes ? QString::number(work.number_of_photographs ? work.number_of_photographs : 2)
                              : QString());
     };

@@ -139,10 +139,7 @@ frmGrCpQ::frmGrCpQ(Wizard &wizard)
 
 void frmGrCpQ::showNumbers(bool shown)
 {
-    for (QWidget *w : numbers_) {
-        w->setVisible(shown);
-        w->setEnabled(shown);
-    }
+    showAndEnable(numbers_, shown);
     if (!shown) {
         count_->setText("0");
         year_->setText("0");

@@ -650,7 +650,7 @@ bool WizardPage::stores(const QWidget *control) const
     return rule == rules_.end() || rule->second.used;
 }
 
-void showAndEnable(std::initializer_list<QWidget *> controls, bool shown)
+void showAndEnable(std::span<QWidget *const> controls, bool shown)
 {
     for (QWidget *control : controls) {
         control->setVisible(shown);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "checks.h"
@@ -302,7 +303,11 @@ private:
 };
 
 // Shows and enables the controls together, or hides and greys them.
-void showAndEnable(std::initializer_list<QWidget *> controls, bool shown);
+void showAndEnable(std::span<QWidget *const> controls, bool shown);
+inline void showAndEnable(std::initializer_list<QWidget *> controls, bool shown)
+{
+    showAndEnable(std::span(controls.begin(), controls.size()), shown);
+}
 
 template <class Control> Field<Control> Field<Control>::help(const Help &help) const
 {
