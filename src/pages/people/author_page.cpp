@@ -3,6 +3,7 @@
 #include "core/forms.h"
 #include "core/packed_list.h"
 #include "core/profile.h"
+#include "core/va_natures.h"
 
 namespace tavro {
 
@@ -40,22 +41,6 @@ const Help pseudonymHelp{"Pseudonymous",
                          "line blank; or (2) give the pseudonym and identify it as such or (3) reveal the "
                          "author's name, making clear which is the real name and which is the pseudonym.",
                          "Ruth Calder"};
-
-struct VaNature {
-    const char *name, *caption;
-    bool WorkRecord::*flag;
-};
-const VaNature vaNatures[] = {
-    {"va_author_nature_3d", "3-Dimensional sculpture", &WorkRecord::va_author_nature_3d},
-    {"va_author_nature_2d", "2-Dimensional artwork", &WorkRecord::va_author_nature_2d},
-    {"va_author_nature_repro", "Reproduction of work of art", &WorkRecord::va_author_nature_repro},
-    {"va_author_nature_map", "Map", &WorkRecord::va_author_nature_map},
-    {"va_author_nature_photo", "Photograph", &WorkRecord::va_author_nature_photo},
-    {"va_author_nature_jewelry", "Jewelry Design", &WorkRecord::va_author_nature_jewelry},
-    {"va_author_nature_tech", "Technical Drawing", &WorkRecord::va_author_nature_tech},
-    {"va_author_nature_text", "Text", &WorkRecord::va_author_nature_text},
-    {"va_author_nature_architect", "Architectural Work", &WorkRecord::va_author_nature_architect},
-};
 
 // The employer box takes the organization also while it is hidden.
 const ProfileCopy fromProfile[] = {
@@ -172,13 +157,13 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     collective_->setGeometry(twips(2760, 5280, 2400, 300));
     vaLabel_ = label("Label18", "Nature of Authorship.  Check appropriate box(es)").at(2760, 4620, 6615, 255).bold();
     for (int i = 0; i < 9; ++i) {
-        auto *box = new CheckBox(body(), vaNatures[i].caption);
-        name(box, vaNatures[i].name, vaNatures[i].caption);
+        auto *box = new CheckBox(body(), kVaNatures[i].caption);
+        name(box, kVaNatures[i].name, kVaNatures[i].caption);
         // Three columns; the last reaches the page's right edge, so that "Reproduction
         // of work of art" stays on one line.
         int left = 2760 + 2280 * (i % 3);
         box->setGeometry(twips(left, 4890 + 300 * (i / 3), i % 3 == 2 ? 9735 - left : 2250, 300));
-        vaNature_.emplace_back(box, vaNatures[i].flag);
+        vaNature_.emplace_back(box, kVaNatures[i].ticked);
     }
     showAndEnable({collective_}, se);
     showAndEnable({nature_, natureLabel_}, !va);
