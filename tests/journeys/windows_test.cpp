@@ -45,7 +45,7 @@ bool fits(QWidget *w, QString &why)
 
 TEST_F(Windows, EveryWindowIsNamedReadableAndUnclipped)
 {
-    work.work_type = 1;
+    work.work_type = WorkType::TX;
     work.print_reached = true;
     int made = 0;
     for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
