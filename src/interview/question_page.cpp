@@ -555,7 +555,7 @@ void QuestionPage::loaded()
     if (answer)
         options_->select(answer - 1);
     if (q.panel == Panel::Fixed)
-        populate_instruct_examples(q.fixedHelp.instruction, q.fixedHelp.heading, q.fixedHelp.example);
+        showHelp(q.fixedHelp);
 }
 
 void QuestionPage::showOption(int index)
@@ -563,7 +563,7 @@ void QuestionPage::showOption(int index)
     if (index < 0 || index >= static_cast<int>(question_.answers.size()))
         return;
     const Help &help = question_.answers[index].help;
-    populate_instruct_examples(help.instruction, help.heading, help.example);
+    showHelp(help);
 }
 
 void QuestionPage::moveOn()

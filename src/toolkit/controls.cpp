@@ -421,10 +421,12 @@ QSize ImageButton::sizeHint() const
     return up.isNull() ? QSize(79, 26) : up.deviceIndependentSize().toSize();
 }
 
+QPixmap ImageButton::picture() const { return pictures_.get(pictureShown(), devicePixelRatioF()); }
+
 void ImageButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QPixmap picture = pictures_.get(pictureShown(), devicePixelRatioF());
+    QPixmap picture = this->picture();
     if (!picture.isNull()) {
         painter.drawPixmap(rect(), picture);
     } else {

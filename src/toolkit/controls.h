@@ -139,6 +139,8 @@ public:
                 std::string downPicture);
     QSize sizeHint() const override;
     std::string pictureShown() const { return isDown() ? down_ : up_; }
+    // The picture drawn now, scaled to the button.
+    QPixmap picture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,56 +1,308 @@
-// What must hold for every window in the table: it carries its name, every control
-// carries a name and words for a screen reader, and no text is clipped or spills
-// out of its window. Runs at 100% and, from CTest, at 200%.
+// What must hold for every window in the table, under every form and in every state
+// its options and check boxes bring it to: it carries its name, every control carries
+// a name and words for a screen reader, no text is clipped, spills out of its window
+// or over the border of its frame, a sentence that runs on into the label beside it
+// stays on one line, and no picture is drawn out of its shape. Runs at 100% and, from
+// CTest, at 200%; each form is a test of its own, so they run side by side.
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
 
+#include "core/forms.h"
 #include "support/journey.h"
 #include "toolkit/controls.h"
 
 namespace tavro {
 namespace {
 
-using Windows = test::Journey;
+// The faults of one window, each once, with the state it was first seen in.
+class Faults {
+  public:
+    Faults(Page page, WorkType workType)
+        : page_(pageName(page)), form_(isForm(workType) ? workTypeName(workType) : "no form")
+    {
+    }
+    void setState(std::string state) { state_ = std::move(state); }
+    void add(const QWidget *w, const std::string &fault)
+    {
+        std::string where = page_ + " " + w->objectName().toStdString();
+        std::string text = where + ": " + fault;
+        if (!seen_.insert(text).second)
+            return;
+        ADD_FAILURE() << text << "  (" << form_ << ", " << state_ << ")";
+    }
+    // A fault of the window as a whole.
+    void add(const std::string &fault)
+    {
+        if (seen_.insert(fault).second)
+            ADD_FAILURE() << page_ << ": " << fault << "  (" << form_ << ", " << state_ << ")";
+    }
+    std::size_t count() const { return seen_.size(); }
 
-bool fits(QWidget *w, QString &why)
+  private:
+    std::string page_, form_, state_ = "as opened";
+    std::set<std::string> seen_;
+};
+
+bool isInput(const QWidget *w)
 {
-    if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
-        int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                       : label->sizeHint().height();
-        if (!label->wordWrap() && label->sizeHint().width() > label->width() + 1) {
-            why = "too narrow";
-            return false;
-        }
-        if (needed > label->height() + 1) {
-            why = QString("needs %1 px, has %2").arg(needed).arg(label->height());
-            return false;
-        }
-    }
-    if (auto *option = qobject_cast<OptionButton *>(w)) {
-        if (option->heightForWidth(option->width()) > option->height() + 1) {
-            why = "option caption clipped";
-            return false;
-        }
-    }
-    if (auto *box = qobject_cast<CheckBox *>(w)) {
-        if (box->heightForWidth(box->width()) > box->height() + 1) {
-            why = "check box caption clipped";
-            return false;
-        }
-    }
-    return true;
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QAbstractButton *>(w);
 }
 
-TEST_F(Windows, EveryWindowIsNamedReadableAndUnclipped)
+void checkFits(QWidget *w, Faults &faults)
 {
-    work.work_type = WorkType::TX;
-    work.print_reached = true;
+    if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty()) {
+        int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (!label->wordWrap() && label->sizeHint().width() > label->width() + 1)
+            faults.add(w, "too narrow");
+        if (needed > label->height() + 1)
+            faults.add(
+                w, QString("needs %1 px, has %2").arg(needed).arg(label->height()).toStdString());
+    }
+    if (auto *option = qobject_cast<OptionButton *>(w);
+        option && option->heightForWidth(option->width()) > option->height() + 1)
+        faults.add(w, "option caption clipped");
+    if (auto *box = qobject_cast<CheckBox *>(w);
+        box && box->heightForWidth(box->width()) > box->height() + 1)
+        faults.add(w, "check box caption clipped");
+}
+
+std::string describe(const QRect &r)
+{
+    return QString("%1,%2 %3x%4")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// The room inside the border a frame draws (a group box's, below its title), or
+// nothing for a widget that draws no border.
+std::optional<QRect> insideBorder(const QWidget *w)
+{
+    if (auto *group = qobject_cast<const QGroupBox *>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxFrame, group);
+        QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxLabel, group);
+        frame.adjust(1, 1, -1, -1);
+        frame.setTop(qMax(frame.top(), title.bottom() + 1));
+        return frame;
+    }
+    auto *frame = qobject_cast<const QFrame *>(w);
+    if (frame && frame->metaObject() == &QFrame::staticMetaObject &&
+        frame->frameShape() != QFrame::NoFrame)
+        return frame->contentsRect();
+    return std::nullopt;
+}
+
+// A control lies inside its window, inside every widget around it (which would cut
+// it off), and inside the border of every frame around it.
+void checkInside(QWidget *w, QWidget *body, Faults &faults)
+{
+    QRect inBody(w->mapTo(body, QPoint(0, 0)), w->size());
+    if (!body->rect().contains(inBody))
+        faults.add(w, "spills out of its window");
+    for (QWidget *around = w->parentWidget(); around && around != body;
+         around = around->parentWidget()) {
+        QRect inside(w->mapTo(around, QPoint(0, 0)), w->size());
+        std::string name =
+            around->objectName().isEmpty()
+                ? std::string("the unnamed ") + around->metaObject()->className() + " around it"
+                : around->objectName().toStdString();
+        if (!around->rect().contains(inside))
+            faults.add(w, "cut off by " + name + " (at " + describe(inside) + " in " +
+                              describe(around->rect()) + ")");
+        else if (auto room = insideBorder(around); room && !room->contains(inside))
+            faults.add(w, "runs into the border of " + name + " (at " + describe(inside) +
+                              ", inside the border " + describe(*room) + ")");
+    }
+}
+
+// A picture scaled into a control keeps its own shape, to within a pixel and a half
+// of rounding either way. (A picture drawn at its own size, as a window's background
+// is, may run past the control's edges.)
+void checkPicture(QWidget *w, Faults &faults)
+{
+    QPixmap picture;
+    QSize shown;
+    if (auto *button = qobject_cast<ImageButton *>(w)) {
+        picture = button->picture();
+        shown = button->size();
+    } else if (auto *label = qobject_cast<QLabel *>(w); label && label->hasScaledContents()) {
+        picture = label->pixmap();
+        shown = label->contentsRect().size();
+    }
+    if (picture.isNull() || shown.isEmpty())
+        return;
+    QSizeF own = picture.deviceIndependentSize();
+    double heightAtWidth = own.height() * shown.width() / own.width();
+    double widthAtHeight = own.width() * shown.height() / own.height();
+    if (qAbs(heightAtWidth - shown.height()) > 1.5 && qAbs(widthAtHeight - shown.width()) > 1.5)
+        faults.add(w, QString("%1x%2 picture drawn at %3x%4, out of shape")
+                          .arg(own.width())
+                          .arg(own.height())
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .toStdString());
+}
+
+// A label whose text runs on into a label right beside it on the same line (the
+// sentence goes on there) must hold its text on that one line: if it wrapped, its
+// last words would fall under the label that continues them.
+void checkRunOn(const std::vector<QLabel *> &labels, Faults &faults)
+{
+    for (QLabel *first : labels)
+        for (QLabel *next : labels) {
+            QRect a = first->geometry(), b = next->geometry();
+            bool beside = first != next && first->parentWidget() == next->parentWidget() &&
+                          qAbs(a.top() - b.top()) <= 2 && b.left() >= a.right() - 2 &&
+                          b.left() <= a.right() + 12;
+            QString text = first->text();
+            QChar last = text.trimmed().isEmpty() ? QChar() : text.trimmed().back();
+            bool runsOn =
+                !text.isEmpty() && !next->text().isEmpty() && !QString(":.?!").contains(last);
+            if (beside && runsOn &&
+                first->fontMetrics().horizontalAdvance(text.trimmed()) >
+                    first->contentsRect().width())
+                faults.add(first, "wraps, though its sentence runs on in " +
+                                      next->objectName().toStdString());
+        }
+}
+
+std::string formLabel(WorkType workType)
+{
+    std::string label;
+    for (char c : isForm(workType) ? workTypeName(workType) : std::string("NoForm"))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            label += c;
+    return label;
+}
+
+// Saves a picture of the window when TAVROLUNE_SCREENSHOTS names a folder.
+void savePicture(Window *window, WorkType workType, Page page, const std::string &state = {})
+{
+    QByteArray dir = qgetenv("TAVROLUNE_SCREENSHOTS");
+    if (!dir.isEmpty())
+        window->grab().save(
+            QString("%1/window-%2-%3%4.png")
+                .arg(dir, formLabel(workType).c_str(), pageName(page),
+                     state.empty() ? QString() : QString::fromStdString("-" + state)));
+}
+
+// Everything the window shows now.
+void measure(Window *window, Faults &faults)
+{
+    QWidget *body = window->body();
+    std::vector<QWidget *> placed;
+    std::vector<QLabel *> labels;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        bool internal = w->objectName().startsWith("qt_");
+        if (isInput(w) && !internal) {
+            if (w->objectName().isEmpty())
+                faults.add(w, "has no name");
+            if (w->accessibleName().isEmpty())
+                faults.add(w, "has no words for a screen reader");
+        }
+        checkFits(w, faults);
+        checkPicture(w, faults);
+        auto *label = qobject_cast<QLabel *>(w);
+        if (isInput(w) || label)
+            checkInside(w, body, faults);
+        if (label && label->pixmap().isNull())
+            labels.push_back(label);
+        if ((isInput(w) || label) && !internal && w->objectName() != "background" &&
+            !qobject_cast<QPlainTextEdit *>(w->parentWidget()) &&
+            !qobject_cast<QLineEdit *>(w->parentWidget()))
+            placed.push_back(w);
+    }
+    checkRunOn(labels, faults);
+    // Controls that share a parent do not lie over each other.
+    for (std::size_t a = 0; a < placed.size(); ++a)
+        for (std::size_t b = a + 1; b < placed.size(); ++b)
+            // (the designs' places touch by a pixel here and there; that is no overlap)
+            if (QRect both = placed[a]->geometry().intersected(placed[b]->geometry());
+                placed[a]->parentWidget() == placed[b]->parentWidget() && both.width() > 2 &&
+                both.height() > 2)
+                faults.add(placed[a]->objectName().toStdString() + " and " +
+                           placed[b]->objectName().toStdString() + " overlap");
+    for (QAction *action : window->findChildren<QAction *>())
+        if (!action->isSeparator() && !action->text().isEmpty() && !action->menu() &&
+            action->objectName().isEmpty())
+            faults.add("menu item " + action->text().toStdString() + " has no name");
+}
+
+// Clicks every option and check box the window shows, once each, going first into
+// what the last click brought into view: every Yes/No cascade is opened, measured,
+// and closed again. Stops when a click leaves the window.
+void explore(QPointer<Window> window, WorkType workType, Faults &faults)
+{
+    std::map<QAbstractButton *, int> seenAt;
+    std::set<QAbstractButton *> clicked;
+    for (int step = 0; window && window->isVisible(); ++step) {
+        QAbstractButton *next = nullptr;
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (!(qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b)) ||
+                !b->isVisibleTo(window) || !b->isEnabled())
+                continue;
+            seenAt.emplace(b, step);
+            if (!clicked.count(b) && (!next || seenAt[b] > seenAt[next]))
+                next = b;
+        }
+        if (!next)
+            return;
+        clicked.insert(next);
+        faults.setState("after clicking " + next->objectName().toStdString());
+        next->click();
+        test::Journey::settle();
+        if (!window || !window->isVisible())
+            return;
+        std::size_t before = faults.count();
+        measure(window, faults);
+        if (faults.count() > before) // a picture of the state that shows the fault
+            savePicture(window, workType, window->page(), next->objectName().toStdString());
+    }
+}
+
+// One test for each form, and one (NoForm) for the windows shown before a form is chosen.
+class Windows : public test::Journey, public ::testing::WithParamInterface<WorkType> {};
+
+std::vector<WorkType> noFormAndEveryForm()
+{
+    std::vector<WorkType> types{WorkType::NoForm};
+    types.insert(types.end(), kForms.begin(), kForms.end());
+    return types;
+}
+
+TEST_P(Windows, EveryWindowIsNamedReadableAndUnclipped)
+{
+    const WorkType workType = GetParam();
     int made = 0;
     for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
         Page page = static_cast<Page>(i);
-        Window *window = makeWindow(wizard, page);
+        program.clearWorkRecord();
+        work.work_type = workType;
+        work.print_reached = true;
+        QPointer<Window> window = makeWindow(wizard, page);
         if (!window)
             continue;
         ++made;
@@ -59,53 +311,21 @@ TEST_F(Windows, EveryWindowIsNamedReadableAndUnclipped)
         settle();
         EXPECT_EQ(window->objectName(), pageName(page));
         EXPECT_FALSE(window->windowTitle().isEmpty()) << pageName(page);
-        QRect area = window->body()->rect();
-
-        for (QWidget *w : window->findChildren<QWidget *>()) {
-            if (!w->isVisibleTo(window))
-                continue;
-            std::string where = std::string(pageName(page)) + " " + w->objectName().toStdString();
-            bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
-                         qobject_cast<QAbstractButton *>(w);
-            if (input && !w->objectName().startsWith("qt_")) {
-                EXPECT_FALSE(w->objectName().isEmpty()) << where;
-                EXPECT_FALSE(w->accessibleName().isEmpty()) << where;
-            }
-            QString why;
-            EXPECT_TRUE(fits(w, why)) << where << ": " << why.toStdString();
-            if (input || qobject_cast<QLabel *>(w)) {
-                QRect inBody(w->mapTo(window->body(), QPoint(0, 0)), w->size());
-                EXPECT_TRUE(area.contains(inBody)) << where << " spills out of its window";
-            }
-        }
-        // Controls that share a parent do not lie over each other.
-        std::vector<QWidget *> placed;
-        for (QWidget *w : window->findChildren<QWidget *>())
-            if (w->isVisibleTo(window) && (qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) ||
-                                           qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractButton *>(w)) &&
-                !w->objectName().startsWith("qt_") && w->objectName() != "background" &&
-                !qobject_cast<QPlainTextEdit *>(w->parentWidget()) && !qobject_cast<QLineEdit *>(w->parentWidget()))
-                placed.push_back(w);
-        for (std::size_t a = 0; a < placed.size(); ++a)
-            for (std::size_t b = a + 1; b < placed.size(); ++b)
-                // (the designs' places touch by a pixel here and there; that is no overlap)
-                if (QRect both = placed[a]->geometry().intersected(placed[b]->geometry());
-                    placed[a]->parentWidget() == placed[b]->parentWidget() && both.width() > 2 && both.height() > 2)
-                    ADD_FAILURE() << pageName(page) << ": " << placed[a]->objectName().toStdString() << " and "
-                                  << placed[b]->objectName().toStdString() << " overlap";
-
-        for (QAction *action : window->findChildren<QAction *>()) {
-            if (!action->isSeparator() && !action->text().isEmpty() && !action->menu()) {
-                EXPECT_FALSE(action->objectName().isEmpty())
-                    << pageName(page) << " " << action->text().toStdString();
-            }
-        }
-        if (!qgetenv("TAVROLUNE_SCREENSHOTS").isEmpty())
-            window->grab().save(qgetenv("TAVROLUNE_SCREENSHOTS") + "/window-" + pageName(page) + ".png");
-        delete window;
+        Faults faults(page, workType);
+        measure(window, faults);
+        savePicture(window, workType, page);
+        explore(window, workType, faults);
+        for (Window *w : wizard.windows())
+            delete w;
+        settle();
     }
     EXPECT_GE(made, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, Windows, ::testing::ValuesIn(noFormAndEveryForm()),
+                         [](const ::testing::TestParamInfo<WorkType> &info) {
+                             return formLabel(info.param);
+                         });
 
 } // namespace
 } // namespace tavro

@@ -199,12 +199,12 @@ void frmReA2::answered(int index)
         country_->clear();
         processes_->clear();
     }
-    populate_instruct_examples(manufactureClick.instruction, manufactureClick.heading, manufactureClick.example);
+    showHelp(manufactureClick);
 }
 
 void frmReA2::loaded()
 {
-    populate_instruct_examples(manufactureOpening.instruction, manufactureOpening.heading, manufactureOpening.example);
+    showHelp(manufactureOpening);
 }
 
 // ---- The deposit ----
@@ -252,7 +252,7 @@ void frmReA3::chosen(int index)
     reason_->setEnabled(index != 0);
     if (index == 0)
         reason_->clear();
-    populate_instruct_examples(help.instruction, help.heading, help.example);
+    showHelp(help);
 }
 
 // ---- The contact ----

@@ -45,7 +45,7 @@ frmCaCertification::frmCaCertification(Wizard &wizard)
         capacity_->buttons()[i]->setGeometry(twips(3000, 1080 + 360 * i, 3600, 285));
     connect(capacity_, &OptionGroup::chosen, this, [this](int index) {
         const Help &h = capacityHelp[index];
-        populate_instruct_examples(h.instruction, h.heading, h.example);
+        showHelp(h);
     });
 
     // The agent's principal: shown and stored only while the agent option is chosen.

@@ -25,7 +25,7 @@ frmCa4::frmCa4(Wizard &wizard) : WizardPage(wizard, Page::frmCa4)
     space->buttons()[0]->setGeometry(twips(4200, 585, 1095, 285));
     space->buttons()[1]->setGeometry(twips(5400, 585, 1455, 285));
     connect(space, &OptionGroup::chosen, this, [this] {
-        populate_instruct_examples(descriptionHelp.instruction, descriptionHelp.heading, descriptionHelp.example);
+        showHelp(descriptionHelp);
     });
     onLoad([this, space] {
         if (work.ca_continuation == 1 || work.ca_continuation == 2)

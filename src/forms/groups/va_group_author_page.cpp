@@ -106,10 +106,11 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
           twips(2640, 480, 7095, 3700));
     QFrame *countries = group("Frame1", {{"Citizen Of", {citizen_}, "OR"}, {"Domiciled In", {domicile_}}});
     countries->setGeometry(twips(2640, 4260, 7095, 1500));
+    // The heading stands inside the border, above the lines.
     label("Label10", "Author's Nationality or Domicile  (Give name of country)", nullptr, countries)
-        .at(120, 0, 6000, 255)
+        .at(120, 30, 6000, 255)
         .small();
-    countries->layout()->setContentsMargins(10, 18, 10, 4);
+    countries->layout()->setContentsMargins(10, 20, 10, 6);
 
     connect(forHire_, &OptionGroup::chosen, this, &frmGVaAuthorInfo::forHireChosen);
     connect(anonymous_box_, &CheckBox::changedByUser, this, &frmGVaAuthorInfo::anonymousTicked);
@@ -191,7 +192,7 @@ void frmGVaAuthorInfo::forHireChosen(int index)
         died_->clear();
         employer_->setFocus(Qt::OtherFocusReason);
     }
-    populate_instruct_examples(forHireHelp.instruction, forHireHelp.heading, forHireHelp.example);
+    showHelp(forHireHelp);
 }
 
 void frmGVaAuthorInfo::anonymousTicked(bool ticked)
@@ -202,7 +203,7 @@ void frmGVaAuthorInfo::anonymousTicked(bool ticked)
         pseudonym_->clear();
         showPseudonym(false);
     }
-    populate_instruct_examples(anonymousHelp.instruction, anonymousHelp.heading, anonymousHelp.example);
+    showHelp(anonymousHelp);
 }
 
 void frmGVaAuthorInfo::pseudonymousTicked(bool ticked)
@@ -210,7 +211,7 @@ void frmGVaAuthorInfo::pseudonymousTicked(bool ticked)
     if (!ticked)
         pseudonym_->clear();
     showPseudonym(ticked);
-    populate_instruct_examples(pseudonymousHelp.instruction, pseudonymousHelp.heading, pseudonymousHelp.example);
+    showHelp(pseudonymousHelp);
 }
 
 } // namespace tavro

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/basic/group_photos_question_page.h"
-#include "pages/basic/title_page.h"
+#include "pages/skeleton/title_page.h"
 
 namespace tavro {
 

@@ -92,11 +92,10 @@ frmMwCon2::frmMwCon2(Wizard &wizard) : WizardPage(wizard, Page::frmMwCon2)
 
     // A tick, by hand or by the page's own loading, shows that space's texts.
     connect(deposit_, &CheckBox::changedByUser, this, [this] {
-        populate_instruct_examples(spaceDepositHelp.instruction, spaceDepositHelp.heading, spaceDepositHelp.example);
+        showHelp(spaceDepositHelp);
     });
     connect(contribution_, &CheckBox::changedByUser, this, [this] {
-        populate_instruct_examples(spaceContributionHelp.instruction, spaceContributionHelp.heading,
-                                   spaceContributionHelp.example);
+        showHelp(spaceContributionHelp);
     });
     onLoad([this] {
         // Opening ticks only the chosen spaces, so the panel shows the last of them.
@@ -199,7 +198,7 @@ void frmMwCon3::storeTexts()
     }
 }
 
-void frmMwCon3::loaded() { populate_instruct_examples(loadHelp.instruction, loadHelp.heading, loadHelp.example); }
+void frmMwCon3::loaded() { showHelp(loadHelp); }
 
 Strip frmMwCon3::strip() const
 {

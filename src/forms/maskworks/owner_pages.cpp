@@ -133,7 +133,7 @@ frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
     // The apartment's texts follow its text, not its focus.
     auto apt = textBox("mw_owner_addr_apt", work.mw_owner_addr_apt, 5).listText();
     connect(apt.get(), &QLineEdit::textChanged, this,
-            [this] { populate_instruct_examples(aptHelp.instruction, aptHelp.heading, aptHelp.example); });
+            [this] { showHelp(aptHelp); });
     auto city = textBox("mw_owner_addr_city", work.mw_owner_addr_city, 25).listText().help(cityHelp);
     auto state = textBox("mw_owner_addr_state", work.mw_owner_addr_state, 28).listText().help(stateHelp);
     auto zip = textBox("mw_owner_addr_zip", work.mw_owner_addr_zip, 10).listText().help(zipHelp);
@@ -182,10 +182,11 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
           twips(2640, 1020, 7095, 400));
     QFrame *countries = group("Frame1", {{"Citizen Of", {citizen_}, "OR"}, {"Domiciled In", {domicile_}}});
     countries->setGeometry(twips(2640, 1500, 7095, 1740));
+    // The heading stands inside the border, above the lines.
     label("Label10", "Owner's Nationality or Domicile  (Give name of country)", nullptr, countries)
-        .at(120, 0, 6000, 255)
+        .at(120, 30, 6000, 255)
         .small();
-    countries->layout()->setContentsMargins(10, 18, 10, 4);
+    countries->layout()->setContentsMargins(10, 20, 10, 4);
     derivationLabel_ = label("Label3", "Derivation of Ownership").at(2640, 3360, 4000, 255).bold();
     for (int i = 0; i < 3; ++i)
         derivation_->buttons()[i]->setGeometry(twips(2880, 3660 + 660 * i, 6855, 600));
@@ -247,8 +248,7 @@ void frmMwOwnerInfo2::creatorChosen(int index)
 void frmMwOwnerInfo2::derivationChosen(int index)
 {
     if (index >= 0 && index < 3)
-        populate_instruct_examples(derivationHelp[index].instruction, derivationHelp[index].heading,
-                                   derivationHelp[index].example);
+        showHelp(derivationHelp[index]);
 }
 
 Page frmMwOwnerInfo2::backTarget()

@@ -308,13 +308,13 @@ frmReClaimantInfo2::frmReClaimantInfo2(Wizard &wizard) : WizardPage(wizard, Page
 void frmReClaimantInfo2::basisChosen(int index)
 {
     const Help &h = bases[index].help;
-    populate_instruct_examples(h.instruction, h.heading, h.example);
+    showHelp(h);
 }
 
 void frmReClaimantInfo2::yearChosen(int index)
 {
     const Help &h = year28Help[index];
-    populate_instruct_examples(h.instruction, h.heading, h.example);
+    showHelp(h);
 }
 
 Strip frmReClaimantInfo2::strip() const { return claimantStrip(work); }

@@ -247,7 +247,7 @@ void frmReOrigReg::registeredTicked(bool ticked)
         fill(published_, work.re_pub_mo, work.re_pub_day, work.re_pub_year);
         fill(registration_, work.re_reg_mo, work.re_reg_day, work.re_reg_year);
     }
-    populate_instruct_examples(origRegHelp.instruction, origRegHelp.heading, origRegHelp.example);
+    showHelp(origRegHelp);
 }
 
 void frmReOrigReg::formChosen(int index)
@@ -264,7 +264,7 @@ void frmReOrigReg::formChosen(int index)
     };
     enableRow(published_, pub);
     enableRow(registration_, !pub);
-    populate_instruct_examples(formHelp.instruction, formHelp.heading, formHelp.example);
+    showHelp(formHelp);
 }
 
 Strip frmReOrigReg::strip() const { return formReStrip("4", 4, work.re_orig_reg == 1); }
@@ -317,7 +317,7 @@ frmReCertification::frmReCertification(Wizard &wizard)
     label("Label5", "mm/dd/yyyy").at(8040, 3180, 1575, 255).small();
 
     connect(cert_, &OptionGroup::chosen, this,
-            [this] { populate_instruct_examples(certifyHelp.instruction, certifyHelp.heading, certifyHelp.example); });
+            [this] { showHelp(certifyHelp); });
 
     // The agent box and the date box are filled by these rules, not by their bindings.
     onLoad([this] {

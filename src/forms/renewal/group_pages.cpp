@@ -73,7 +73,7 @@ private:
 
 frmReGroupQ::frmReGroupQ(Wizard &wizard) : WizardPage(wizard, Page::frmReGroupQ)
 {
-    auto showCheckHelp = [this] { populate_instruct_examples(checkHelp.instruction, checkHelp.heading, checkHelp.example); };
+    auto showCheckHelp = [this] { showHelp(checkHelp); };
     auto *intro = new ClickLabel(body(), "If you are applying for a Group Renewal AND you apply to ALL of the terms, "
                                          "check the box below.", showCheckHelp);
     name(intro, "Label3", intro->text());
@@ -124,12 +124,12 @@ frmReGroupQ::frmReGroupQ(Wizard &wizard) : WizardPage(wizard, Page::frmReGroupQ)
 
 void frmReGroupQ::loaded()
 {
-    populate_instruct_examples(openingHelp.instruction, openingHelp.heading, openingHelp.example);
+    showHelp(openingHelp);
 }
 
 void frmReGroupQ::groupTicked(bool ticked)
 {
-    populate_instruct_examples(checkHelp.instruction, checkHelp.heading, checkHelp.example);
+    showHelp(checkHelp);
     countLabel_->setVisible(ticked);
     countLabel_->setEnabled(ticked);
     count_->setVisible(ticked);

@@ -4,7 +4,7 @@
 // renewal of contributions, the certification, and the two opening pages of the
 // continuation sheet.
 
-#include "pages/basic/title_page.h"
+#include "pages/skeleton/title_page.h"
 #include "pages/skeleton/wizard_page.h"
 
 namespace tavro {

@@ -28,7 +28,6 @@ protected:
 
     // True while the page fills itself: a box cleared by the load is no click.
     bool loading() const { return loading_; }
-    void showHelp(const Help &help) { populate_instruct_examples(help.instruction, help.heading, help.example); }
     void loaded() override { loading_ = false; }
 
     std::vector<CheckBox *> kinds_;

@@ -61,7 +61,7 @@ GattOwnersPage::GattOwnersPage(Wizard &wizard) : WizardPage(wizard, Page::frmGat
     imageButton("cmdConOwner", "continowners", continueButton, [this] {
         store();
         goTo(Page::frmGattCon3);
-    })->setGeometry(twips(2760, 4560, 3690, 345));
+    })->setGeometry(twips(2760, 4560, 2070, 345));
 }
 
 Strip GattOwnersPage::strip() const
@@ -113,9 +113,10 @@ GattLimitationPage::GattLimitationPage(Wizard &wizard) : WizardPage(wizard, Page
                                  "text'."});
     limitation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label("Label2", "Limitation of Copyright:", limitation).at(2760, 600, 4000, 255).bold();
+    // At its picture's own size, under the right edge of the limitation box.
     imageButton("cmdConLimitation", "continlimit", "Click Here to Continue the Limitation of Copyright",
                 [this] { continueLimitation(); })
-        ->setGeometry(twips(5925, 1860, 3690, 345));
+        ->setGeometry(twips(7545, 1860, 2070, 345));
 
     label("Label7", "Previous Registration").at(2760, 2280, 3000, 255).bold();
     label("Label3",
@@ -265,7 +266,7 @@ GattCertificationPage::GattCertificationPage(Wizard &wizard)
     label("Label3", "mm/dd/yyyy").at(5160, 3570, 1400, 255).small();
 
     connect(as_, &OptionGroup::chosen, this,
-            [this] { populate_instruct_examples(certifyHelp.instruction, certifyHelp.heading, certifyHelp.example); });
+            [this] { showHelp(certifyHelp); });
     // The agent box shows the stored principal only for a stored agent; the date
     // defaults to today.
     onLoad([this] {

@@ -49,7 +49,7 @@ GattPublicationPage::GattPublicationPage(Wizard &wizard) : WizardPage(wizard, Pa
 
     connect(published_, &CheckBox::changedByUser, this, &GattPublicationPage::publishedTicked);
     connect(published_, &CheckBox::changedByUser, this, [this] {
-        populate_instruct_examples(publishedHelp.instruction, publishedHelp.heading, publishedHelp.example);
+        showHelp(publishedHelp);
     });
     onLoad([this] {
         loadedCount_ = work.g_number_of_authors;

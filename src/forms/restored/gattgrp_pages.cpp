@@ -167,7 +167,7 @@ void GattGrpDescriptionPage::publishedTicked(bool ticked)
     for (QWidget *w : publication_)
         w->setEnabled(ticked);
     if (ticked || !loading())
-        populate_instruct_examples(publishedHelp.instruction, publishedHelp.heading, publishedHelp.example);
+        showHelp(publishedHelp);
     if (!ticked) {
         year_->clear();
         nation_->clear();

@@ -45,10 +45,10 @@ frmVaGroupPhoto::frmVaGroupPhoto(Wizard &wizard)
         // The questions show their help when answered, not when they take the focus.
         const Help &help = q == 3 ? calendarHelp : conditionsHelp;
         connect(answers, &OptionGroup::chosen, this,
-                [this, help] { populate_instruct_examples(help.instruction, help.heading, help.example); });
+                [this, help] { showHelp(help); });
         std::vector<QWidget *> parts{caption, buttons};
         if (q == 1) {
-            caption->setFixedWidth(px(3400));
+            caption->setFixedWidth(px(3240)); // up to its note beside it
             parts.push_back(label("Label3", "(May be an individual or an employer for hire)")
                                 .at(6000, 1590, 3000, 255)
                                 .small());

@@ -58,7 +58,7 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
     for (int i = 0; i < 3; ++i)
         reason_->buttons()[i]->setGeometry(twips(360, tops[i], 6255, 495));
     connect(reason_, &OptionGroup::chosen, this,
-            [this] { populate_instruct_examples(reasonHelp.instruction, reasonHelp.heading, reasonHelp.example); });
+            [this] { showHelp(reasonHelp); });
 
     number_ = textBox("prev_reg_number", 25, details_).at(2520, 2505, 2535, 285);
     label("Label10", "Previous Registration Number", number_, details_).at(360, 2400, 1815, 495);

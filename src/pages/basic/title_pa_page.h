@@ -1,6 +1,6 @@
 #pragma once
 
-#include "title_page.h"
+#include "pages/skeleton/title_page.h"
 
 namespace tavro {
 

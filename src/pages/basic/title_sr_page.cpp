@@ -53,7 +53,7 @@ frmTitleSr::frmTitleSr(Wizard &wizard) : TitlePage(wizard, Page::frmTitleSr)
         setHelp(option, focusHelp);
     }
     connect(kind_, &OptionGroup::chosen, this, [this](int index) {
-        populate_instruct_examples(kindHelp[index].instruction, kindHelp[index].heading, kindHelp[index].example);
+        showHelp(kindHelp[index]);
     });
 
     auto description = textArea("prev_title", work.prev_title, 260)

@@ -31,7 +31,8 @@ frmCon2::frmCon2(Wizard &wizard) : ContinuationPage(wizard, Page::frmCon2)
     reference_ = textBox("con_title", referenceShown_, 150).at(centred(6015), 960, 6015, 285).help(referenceHelp);
     field<QLabel>("Label1")->setBuddy(reference_);
     label("Label2", "Enter additional Title").at(centred(1815), 1440, 1815, 255).bold();
-    label("Label3", "(if applicable)").at(7110, 1470, 855, 255).small();
+    // As tall as its small type, clear of the box below.
+    label("Label3", "(if applicable)").at(7110, 1470, 855, 210).small();
     further_ = textArea("con_title2", work.con_title2, 4150).at(2760, 1680, 6855, 3855).help(furtherHelp);
     further_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     field<QLabel>("Label2")->setBuddy(further_);

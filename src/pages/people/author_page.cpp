@@ -146,16 +146,16 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     name(pseudo_, "pseudo", "Pseudonymous Contribution");
     pseudo_->setGeometry(twips(120, 600, 3000, 300));
     pseudonym_ = textBox("pseudo_name", 25, identity).at(4680, 600, 2295, 285).listText().help(pseudonymHelp);
-    pseudonymLabel_ = label("Label17", "Pseudonym Name", pseudonym_, identity).at(3240, 630, 1400, 255).bold();
+    pseudonymLabel_ = label("Label17", "Pseudonym Name", pseudonym_, identity).at(3180, 630, 1500, 255).bold();
     connect(anonymous_, &CheckBox::changedByUser, this, [this] {
-        populate_instruct_examples(anonymousHelp.instruction, anonymousHelp.heading, anonymousHelp.example);
+        showHelp(anonymousHelp);
         if (pseudo_->isChecked() && !anonymous_->isChecked())
             showPseudonym(true);
         else if (anonymous_->isChecked())
             showPseudonym(false);
     });
     connect(pseudo_, &CheckBox::changedByUser, this, [this](bool ticked) {
-        populate_instruct_examples(pseudonymHelp.instruction, pseudonymHelp.heading, pseudonymHelp.example);
+        showHelp(pseudonymHelp);
         showPseudonym(ticked);
     });
 
@@ -176,7 +176,10 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     for (int i = 0; i < 9; ++i) {
         auto *box = new CheckBox(body(), vaNatures[i].caption);
         name(box, vaNatures[i].name, vaNatures[i].caption);
-        box->setGeometry(twips(2760 + 2280 * (i % 3), 4890 + 300 * (i / 3), 2250, 300));
+        // Three columns; the last reaches the page's right edge, so that "Reproduction
+        // of work of art" stays on one line.
+        int left = 2760 + 2280 * (i % 3);
+        box->setGeometry(twips(left, 4890 + 300 * (i / 3), i % 3 == 2 ? 9735 - left : 2250, 300));
         vaNature_.emplace_back(box, vaNatures[i].flag);
     }
     showAndEnable({collective_}, se);

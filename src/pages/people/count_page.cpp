@@ -91,7 +91,7 @@ frmAuthorNum::frmAuthorNum(Wizard &wizard)
     connect(authors_, &TextBox::focused, this, [this] { showAuthorsHelp(false); });
     authorsLabel->installEventFilter(new ClickHelp(authorsLabel, [this] { showAuthorsHelp(true); }));
     claimantsLabel->installEventFilter(new ClickHelp(claimantsLabel, [this] {
-        populate_instruct_examples(claimantsHelp.instruction, claimantsHelp.heading, claimantsHelp.example);
+        showHelp(claimantsHelp);
     }));
     // The renewal box shows its help at every key, before the key is filtered.
     renewals_->installEventFilter(new KeyHelp(renewals_, [this] {

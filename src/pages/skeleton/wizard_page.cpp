@@ -278,7 +278,7 @@ void WizardPage::focusFirstField()
         if (field->isEnabled() && field->isVisibleTo(this) && field->focusPolicy() != Qt::NoFocus) {
             for (auto &[control, help] : help_)
                 if (control == field)
-                    populate_instruct_examples(help.instruction, help.heading, help.example, help.layoutAs);
+                    showHelp(help);
             QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
             return;
         }
@@ -691,6 +691,8 @@ QFrame *WizardPage::group(const char *frameName, const std::vector<Line> &lineLi
     f->setFrameShadow(QFrame::Sunken);
     auto *layout = new QVBoxLayout(f);
     layout->setContentsMargins(10, 8, 10, 8);
+    // However a page places it, the frame grows to hold its lines whole.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     QWidget *inner = lines(lineList, QRect(), f);
     layout->addWidget(inner);
     return f;
@@ -752,7 +754,7 @@ void WizardPage::setHelp(QWidget *control, const Help &help)
     if (control->accessibleName() == control->objectName() && !help.heading.isEmpty())
         control->setAccessibleName(help.heading);
     control->installEventFilter(new FocusWatcher(control, [this, help] {
-        populate_instruct_examples(help.instruction, help.heading, help.example, help.layoutAs);
+        showHelp(help);
     }));
 }
 

@@ -125,6 +125,10 @@ public:
 
     void populate_instruct_examples(const QString &instruction, const QString &heading,
                                     const QString &example, int layoutAs = -1);
+    void showHelp(const Help &help)
+    {
+        populate_instruct_examples(help.instruction, help.heading, help.example, help.layoutAs);
+    }
     void doEditProfiles() { profiles_->doEditProfiles(); }
     void doLoadProfiles() { profiles_->doLoadProfiles(); }
     void refreshProfileLists() override

@@ -118,8 +118,9 @@ std::vector<Picture> catalogue()
     add({"print_on", 18, 18, Kind::StripPrinter, {}});
     add({"copyright_office_space", 128, 15, Kind::StripCaption, "Copyright Office Space"});
 
+    // The number tabs are as wide as the print page shows them, clear of the name bar.
     for (int n = 1; n <= kPrintTabs; ++n)
-        add({QStringLiteral("print_") + QString::number(n), 37, 24, Kind::PrintTab,
+        add({QStringLiteral("print_") + QString::number(n), 32, 24, Kind::PrintTab,
              QString::number(n) + '.'});
     for (const NameRow &b : kPrintBars)
         add({b.name, 117, 24, Kind::PrintBar, b.label});
