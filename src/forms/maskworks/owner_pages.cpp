@@ -94,7 +94,10 @@ frmMwOwnerNum::frmMwOwnerNum(Wizard &wizard) : CountedPage(wizard, Page::frmMwOw
     lines({{"Please Enter Number of Owners", {count}}}, twips(2640, 1200, 7095, 800));
 }
 
-Page frmMwOwnerNum::backTarget() { return work.work_type == MWCON ? Page::frmMwCon3 : Page::frmTitleMw; }
+Page frmMwOwnerNum::backTarget()
+{
+    return work.work_type == WorkType::MWCON ? Page::frmMwCon3 : Page::frmTitleMw;
+}
 
 Page frmMwOwnerNum::nextTarget()
 {
@@ -254,7 +257,7 @@ Page frmMwOwnerInfo2::nextTarget()
 {
     if (owner() < work.num_mw_owners)
         return Page::frmMwOwnerInfo;
-    return work.work_type == MWCON ? Page::frmPrint : Page::frmMwOwner1;
+    return work.work_type == WorkType::MWCON ? Page::frmPrint : Page::frmMwOwner1;
 }
 
 } // namespace tavro

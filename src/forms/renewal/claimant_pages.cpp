@@ -6,6 +6,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const QString addressInstruction = "Enter address information for named the claimant(s).";

@@ -4,6 +4,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 // One cell of the table: the boxes shown (1 to `boxes`), the highlighted box and

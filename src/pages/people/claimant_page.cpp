@@ -8,6 +8,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const Help orgHelp{
