@@ -34,39 +34,40 @@ const FormInfo forms[19] = {
     {"Form GR/CP", Page::frmGrCp1, Page::frmCircGrcp},
 };
 
-const FormInfo *form(int workType)
+const FormInfo *form(WorkType workType)
 {
-    return workType >= 1 && workType <= 19 ? &forms[workType - 1] : nullptr;
+    return isForm(workType) ? &forms[workTypeNumber(workType) - 1] : nullptr;
 }
 
 } // namespace
 
-std::string workTypeName(int workType)
+std::string workTypeName(WorkType workType)
 {
     const FormInfo *f = form(workType);
     return f ? f->name : "";
 }
 
-std::optional<Page> firstPage(int workType)
+std::optional<Page> firstPage(WorkType workType)
 {
     const FormInfo *f = form(workType);
     return f ? std::optional<Page>(f->first) : std::nullopt;
 }
 
-std::optional<Page> circularsWindow(int workType)
+std::optional<Page> circularsWindow(WorkType workType)
 {
     const FormInfo *f = form(workType);
     return f ? f->circulars : std::nullopt;
 }
 
-bool hasCirculars(int workType)
+bool hasCirculars(WorkType workType)
 {
     const FormInfo *f = form(workType);
     return !f || f->circulars.has_value();
 }
 
-std::string *entryPageField(WorkRecord &w, int workType)
+std::string *entryPageField(WorkRecord &w, WorkType workType)
 {
+    using enum WorkType;
     switch (workType) {
     case TX: return &w.tx_entry_page;
     case PA: return &w.pa_entry_page;

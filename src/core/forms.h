@@ -2,6 +2,8 @@
 // The nineteen forms: their names, their first pages, their circulars windows, and
 // the small rules every page shares (key filters, the date text of a sheet).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,21 +14,38 @@ namespace tavro {
 
 struct WorkRecord;
 
-enum WorkType : std::int16_t {
+// The form of the work, by the number the work file stores for it. A file may hold a
+// number no form has; it is kept as read, names no form, and such a file does not open.
+enum class WorkType : std::int16_t {
     NoForm = 0, TX, PA, SR, VA, GRPPHCON, SE, RE, GATT, MW, CON, REA, CA, SEG, GDN, RECON,
     GATTGRP, GATTCON, MWCON, GRCP
 };
 
-// "Form TX" ... "Form GR/CP"; empty for 0 or any other value.
-std::string workTypeName(int workType);
-// The page that opens a form; nothing for 0 or any other value.
-std::optional<Page> firstPage(int workType);
+// The number the work file and the error log carry for a work type.
+constexpr std::int16_t workTypeNumber(WorkType type) { return static_cast<std::int16_t>(type); }
+// The work type a stored number stands for, whatever the number.
+constexpr WorkType workTypeOf(std::int16_t number) { return static_cast<WorkType>(number); }
+// Whether a work type is one of the nineteen forms (not NoForm, nor a stray number).
+constexpr bool isForm(WorkType type) { return type >= WorkType::TX && type <= WorkType::GRCP; }
+
+// The nineteen forms in the chooser's order, Form TX first.
+constexpr std::array<WorkType, 19> kForms = [] {
+    std::array<WorkType, 19> forms{};
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        forms[i] = workTypeOf(static_cast<std::int16_t>(i + 1));
+    return forms;
+}();
+
+// "Form TX" ... "Form GR/CP"; empty for NoForm or a stray number.
+std::string workTypeName(WorkType workType);
+// The page that opens a form; nothing for NoForm or a stray number.
+std::optional<Page> firstPage(WorkType workType);
 // The circulars window of a form, when it has one.
-std::optional<Page> circularsWindow(int workType);
-// Whether Help > Circulars is offered; true for 0 as well.
-bool hasCirculars(int workType);
+std::optional<Page> circularsWindow(WorkType workType);
+// Whether Help > Circulars is offered; true for NoForm as well.
+bool hasCirculars(WorkType workType);
 // The entry-page field that records where a form's first page was entered from.
-std::string *entryPageField(WorkRecord &work, int workType);
+std::string *entryPageField(WorkRecord &work, WorkType workType);
 
 // Whether a typed character may go into a numeric box (digits and Backspace).
 bool isDigitKey(int code);

@@ -81,7 +81,7 @@ bool Program::openWorkFile(const std::string &path)
 
     WorkRecord fresh;
     readBufferString(fresh, text);
-    if (fresh.work_type < 1 || fresh.work_type > 19) {
+    if (!isForm(fresh.work_type)) {
         desktop.showMessage("Error reading file: " + path + ".\r\nIt is not a Tavrolune Copyright work file.");
         return false;
     }
@@ -110,7 +110,8 @@ void Program::logError(const std::string &where, int number, const std::string &
     std::string record = "\r\nClass / form / module name: TX mod, " + where + "\r\n" +
                          "Error Description: " + description + "\r\n" +
                          "Error Number: " + std::to_string(number) + "\r\n" +
-                         "Time -- Work Type: " + when + " -- " + std::to_string(work.work_type) + "\r\n";
+                         "Time -- Work Type: " + when + " -- " +
+                         std::to_string(workTypeNumber(work.work_type)) + "\r\n";
     FileError error;
     fs.append(folder.errorLog(), cp1252::encode(record), error);
 }

@@ -64,7 +64,7 @@ private:
     bool writeWorkTo(const std::string &path);
 
     std::string asideFileName_;
-    int asideWorkType_ = 0;
+    WorkType asideWorkType_ = WorkType::NoForm;
 };
 
 } // namespace tavro

@@ -47,6 +47,8 @@ std::string fieldText(const WorkRecord &work, const FieldInfo &field)
         return *static_cast<std::string *>(at);
     case FieldKind::Int16:
         return std::to_string(*static_cast<std::int16_t *>(at));
+    case FieldKind::WorkType:
+        return std::to_string(workTypeNumber(*static_cast<WorkType *>(at)));
     case FieldKind::Int32:
         return std::to_string(*static_cast<std::int32_t *>(at));
     case FieldKind::Bool:
@@ -75,6 +77,11 @@ bool setFieldText(WorkRecord &work, const FieldInfo &field, const std::string &p
             return false;
         *static_cast<std::int16_t *>(at) = static_cast<std::int16_t>(value);
         return true;
+    case FieldKind::WorkType:
+        if (!parseInteger(piece, INT16_MIN, INT16_MAX, value))
+            return false;
+        *static_cast<WorkType *>(at) = workTypeOf(static_cast<std::int16_t>(value));
+        return true;
     case FieldKind::Int32:
         if (!parseInteger(piece, INT32_MIN, INT32_MAX, value))
             return false;
@@ -101,7 +108,7 @@ void WorkRecord::clearEntryPages()
 
 void WorkRecord::clear()
 {
-    work_type = 0;
+    work_type = WorkType::NoForm;
     for (const FieldInfo &field : savedFields()) {
         if (field.position >= 300 && field.position <= 327)
             continue;
@@ -112,6 +119,9 @@ void WorkRecord::clear()
             break;
         case FieldKind::Int16:
             *static_cast<std::int16_t *>(at) = 0;
+            break;
+        case FieldKind::WorkType:
+            *static_cast<WorkType *>(at) = WorkType::NoForm;
             break;
         case FieldKind::Int32:
             *static_cast<std::int32_t *>(at) = 0;

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "forms.h"
+
 namespace tavro {
 
 // A text that may never have been set; it reads and writes like the empty text.
 using OptionalText = std::optional<std::string>;
 
-enum class FieldKind { Text, Int16, Int32, Bool, OptionalText, Spare };
+enum class FieldKind { Text, Int16, Int32, Bool, OptionalText, Spare, WorkType };
 
 struct WorkRecord;
 
@@ -37,6 +39,7 @@ struct WorkRecord {
 #define WORK_FIELD_Bool bool
 #define WORK_FIELD_OptionalText OptionalText
 #define WORK_FIELD_Spare OptionalText
+#define WORK_FIELD_WorkType WorkType
 #define WORK_FIELD(pos, name, kind) WORK_FIELD_##kind name{};
 #include "work_fields.def"
 #undef WORK_FIELD

@@ -4,6 +4,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 // When the instruction panel shows an option's texts.
 enum class Panel {
     Focus, // when the option gets the focus

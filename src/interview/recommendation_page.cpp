@@ -6,6 +6,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 struct Recommendation {
     Page page;
     QString caption;

@@ -12,6 +12,8 @@
 
 namespace tavro::output {
 
+using enum WorkType;
+
 namespace {
 
 struct Claimant {
@@ -127,11 +129,23 @@ void addMailingAddress(Sheet &sheet, const WorkRecord &w)
     sheet.add("city zip", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
 }
 
-Sheet writeBasicForm(WorkRecord w, const std::string &pdfName)
+const char *basicFormFile(WorkType form)
 {
-    Sheet sheet{pdfName, {}, {}};
-    const bool tx = pdfName == "formtx.pdf", pa = pdfName == "formpa.pdf", sr = pdfName == "formsr.pdf",
-               va = pdfName == "formva.pdf", se = pdfName == "formse.pdf";
+    switch (form) {
+    case TX: return "formtx.pdf";
+    case PA: return "formpa.pdf";
+    case SR: return "formsr.pdf";
+    case VA: return "formva.pdf";
+    case SE: return "formse.pdf";
+    default: return nullptr;
+    }
+}
+
+Sheet writeBasicForm(WorkRecord w, WorkType form)
+{
+    const char *pdfName = basicFormFile(form);
+    Sheet sheet{pdfName ? pdfName : "", {}, {}};
+    const bool tx = form == TX, pa = form == PA, sr = form == SR, va = form == VA, se = form == SE;
 
     // Space 1.
     sheet.add("title", w.title);
@@ -287,7 +301,12 @@ Sheet writeGrCpForm(WorkRecord w, int offset)
     Sheet sheet{"formgrcp.pdf", {}, {}};
     const int rows = w.number_of_periodicals <= 19 ? w.number_of_periodicals
                                                     : std::min(19, w.number_of_periodicals - offset);
-    const int accompanied = w.work_type == GRCP ? w.grcp_type : (w.work_type == VA ? 3 : w.work_type);
+    // The form the contributions go with: 1 Form TX, 2 Form PA, 3 Form VA.
+    const int accompanied = w.work_type == GRCP ? w.grcp_type
+                            : w.work_type == TX ? 1
+                            : w.work_type == PA ? 2
+                            : w.work_type == VA ? 3
+                                                : 0;
     if (accompanied >= 1 && accompanied <= 3)
         sheet.add(accompanied == 1 ? "ck_tx" : accompanied == 2 ? "ck_pa" : "ck_va", "Yes");
     if (w.work_type == GRCP) {

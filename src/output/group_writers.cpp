@@ -38,7 +38,7 @@ std::string firstCharacters(const std::string &text, std::size_t limit)
 Sheet writeGrPphConSheet(WorkRecord w, int photoOffset)
 {
     Sheet sheet{"formgr_pph_con.pdf", {}, {}};
-    const bool vaGroup = w.work_type == VA;
+    const bool vaGroup = w.work_type == WorkType::VA;
     sheet.add("author", vaGroup ? w.author1_name : w.grpph_author_name);
     sheet.add("claimant", vaGroup ? w.claimant1_name : w.grpph_claimant_name);
     const int count = entriesOnSheet(w.number_of_photographs, photoOffset, kPhotosPerSheet);

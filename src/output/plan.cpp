@@ -4,6 +4,8 @@
 
 namespace tavro::output {
 
+using enum WorkType;
+
 namespace {
 
 // A count divided and rounded up; 0 when the count is not positive.

@@ -7,6 +7,8 @@
 
 namespace tavro::output {
 
+using enum WorkType;
+
 namespace {
 
 bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
@@ -80,10 +82,9 @@ std::optional<SlotSheet> sheetForSlot(const WorkRecord &w, const Plan &plan,
     };
 
     if (k == 1) {
-        if (text == "formtx.pdf" || text == "formpa.pdf" || text == "formva.pdf" || text == "formse.pdf")
-            return sheet(writeBasicForm(w, text));
-        if (text == "formsr.pdf")
-            return sheet(writeBasicForm(w, text), Notice::SrSelection);
+        if (const char *basic = basicFormFile(w.work_type); basic && text == basic)
+            return sheet(writeBasicForm(w, w.work_type),
+                         w.work_type == SR ? Notice::SrSelection : Notice::None);
         if (text == "formgr_pph_con.pdf")
             return sheet(writeGrPphConSheet(w, 0));
         if (text == "formre.pdf")

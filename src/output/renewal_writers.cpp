@@ -182,7 +182,7 @@ Sheet writeReConSheet(WorkRecord w, int reclaimantsPrinted, int groupRenewalsPri
     sheet.add("title", w.title);
     // Form RE/CON on its own names the claimant its user typed for the header,
     // when there is one; otherwise the first renewal claimant.
-    if (w.work_type == RECON && !trimmed(w.recon_claimant1).empty())
+    if (w.work_type == WorkType::RECON && !trimmed(w.recon_claimant1).empty())
         sheet.add("claim1", w.recon_claimant1);
     else
         sheet.add("claim1", firstClaimantLine(w));

@@ -9,8 +9,10 @@
 
 namespace tavro::output {
 
-// Forms TX, PA, SR, VA and SE; `pdfName` names which.
-Sheet writeBasicForm(WorkRecord work, const std::string &pdfName);
+// The blank form of Form TX, PA, SR, VA or SE ("formtx.pdf"); null for any other form.
+const char *basicFormFile(WorkType form);
+// The sheet of Form TX, PA, SR, VA or SE, whichever `form` is.
+Sheet writeBasicForm(WorkRecord work, WorkType form);
 // One Form GR/CP sheet, its first row after `contributionOffset` contributions.
 Sheet writeGrCpForm(WorkRecord work, int contributionOffset);
 // One Form CON sheet of a kind (1 title, 2 claimants, 3 derivation, 4 authors only,

@@ -101,16 +101,16 @@ frmChooseForm::frmChooseForm(Wizard &wizard) : WizardPage(wizard, Page::frmChoos
     check([this] { return forms_.selected() >= 0; }, nullptr, "You must select a Form to continue.");
     onStore([this] {
         if (forms_.selected() >= 0)
-            work.work_type = static_cast<std::int16_t>(forms_.selected() + 1);
+            work.work_type = kForms[forms_.selected()];
     });
 }
 
 void frmChooseForm::loaded()
 {
-    if (work.work_type == 0)
+    if (work.work_type == WorkType::NoForm)
         forms_.select(11);
-    else if (work.work_type >= 1 && work.work_type <= 19)
-        forms_.select(work.work_type - 1);
+    else if (isForm(work.work_type))
+        forms_.select(workTypeNumber(work.work_type) - 1);
     if (forms_.selected() >= 0)
         forms_.buttons()[forms_.selected()]->setFocus();
 }

@@ -16,6 +16,9 @@
 #include "support/temp_folder.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 using test::FaultyFileSystem;
@@ -90,7 +93,7 @@ TEST_F(Fixture, ModeReadIsExactlyRead)
 
 TEST_F(Fixture, SaveAsksForANameThenWritesTheWorkAndNamesIt)
 {
-    program.work.work_type = 1;
+    program.work.work_type = TX;
     program.work.title = "Harbour Lights";
     desktop.files = {saved("harbour")}; // typed without extension: used as it is
     EXPECT_TRUE(program.saveWork());
@@ -214,7 +217,7 @@ TEST_F(Fixture, ASaveThatCannotBuildTheTextSaysSoAndLogsIt)
 
 TEST_F(Fixture, OpenReplacesTheWorkOnlyWithAReadableWorkFile)
 {
-    program.work.work_type = 3;
+    program.work.work_type = SR;
     program.work.title = "mine";
     program.work.claimant1_spare = "kept from a file";
     desktop.files = {saved("mine.tvc")};
@@ -222,7 +225,7 @@ TEST_F(Fixture, OpenReplacesTheWorkOnlyWithAReadableWorkFile)
 
     WorkRecord other;
     other.clear();
-    other.work_type = 1;
+    other.work_type = TX;
     other.title = "theirs";
     writeBytes(saved("theirs.tvc"), cp1252::encode(makeBufferString(other)) + "\r\n");
     writeBytes(saved("notes.tvc"), "shopping list\r\n");
@@ -252,7 +255,7 @@ TEST_F(Fixture, OpenReplacesTheWorkOnlyWithAReadableWorkFile)
     EXPECT_TRUE(program.openWorkFile(saved("theirs.tvc")));
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(program.work.title, "theirs");
-    EXPECT_EQ(program.work.work_type, 1);
+    EXPECT_EQ(program.work.work_type, TX);
     EXPECT_EQ(program.file.fileName, saved("theirs.tvc"));
     EXPECT_EQ(program.work.claimant1_spare, std::optional<std::string>(""));
 }
@@ -261,7 +264,7 @@ TEST_F(Fixture, AShortWorkFileOpensAsFarAsItGoes)
 {
     WorkRecord other;
     other.clear();
-    other.work_type = 2;
+    other.work_type = PA;
     other.title = "partial";
     other.cert_addr_zip = "60601";
     std::string text = makeBufferString(other);
@@ -272,7 +275,76 @@ TEST_F(Fixture, AShortWorkFileOpensAsFarAsItGoes)
     EXPECT_TRUE(program.openWorkFile(saved("part.tvc")));
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(program.work.title, "partial");
-    EXPECT_EQ(program.work.work_type, 2);
+    EXPECT_EQ(program.work.work_type, PA);
+}
+
+// The work type is stored as its number. The reader takes any 16-bit number as it
+// stands, and the same number is written back; only the nineteen forms' numbers open.
+// A piece that is no such number ends the reading there, and the work names no form.
+TEST_F(Fixture, TheWorkTypeIsStoredAsItsNumberAndOnlyTheNineteenFormsOpen)
+{
+    const FieldInfo &workTypeField = *findField("work_type");
+    WorkRecord base;
+    base.clear();
+    base.title = "typed";
+    const std::string good = makeBufferString(base);
+    std::size_t start = 0;
+    for (int i = 0; i < workTypeField.position; ++i)
+        start = good.find(kFieldMark, start) + kFieldMark.size();
+    const std::size_t end = good.find(kFieldMark, start);
+    ASSERT_EQ(good.substr(start, end - start), "0");
+
+    struct Case {
+        std::string piece;
+        int fieldsRead;
+        std::string readAs; // the work type's text once read
+        bool opens;
+    };
+    const Case cases[] = {
+        {"1", 332, "1", true},
+        {"19", 332, "19", true},
+        {"12", 332, "12", true},
+        {"0", 332, "0", false},
+        {"20", 332, "20", false},
+        {"25", 332, "25", false},
+        {"-3", 332, "-3", false},
+        {"32767", 332, "32767", false},
+        {"-32768", 332, "-32768", false},
+        {"40000", 112, "0", false},
+        {"", 112, "0", false},
+        {"+5", 112, "0", false},
+        {" 5", 112, "0", false},
+        {"5.0", 112, "0", false},
+        {"TX", 112, "0", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("work type \"" + c.piece + "\"");
+        const std::string text = good.substr(0, start) + c.piece + good.substr(end);
+        WorkRecord read;
+        read.clear();
+        EXPECT_EQ(readBufferString(read, text), c.fieldsRead);
+        EXPECT_EQ(fieldText(read, workTypeField), c.readAs);
+        if (c.fieldsRead == 332) {
+            EXPECT_EQ(makeBufferString(read), text) << "written back unchanged";
+        }
+
+        const std::string path = saved("type " + std::to_string(&c - cases) + ".tvc");
+        writeBytes(path, cp1252::encode(text) + "\r\n");
+        program.clearWorkRecord();
+        desktop.messages.clear();
+        EXPECT_EQ(program.openWorkFile(path), c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(desktop.messages.empty());
+            EXPECT_EQ(fieldText(program.work, workTypeField), c.readAs);
+            EXPECT_EQ(program.work.title, "typed");
+        } else {
+            EXPECT_EQ(desktop.messages,
+                      std::vector<std::string>{"Error reading file: " + path +
+                                               ".\r\nIt is not a Tavrolune Copyright work file."});
+            EXPECT_EQ(fieldText(program.work, workTypeField), "0");
+            EXPECT_EQ(program.work.title, "");
+        }
+    }
 }
 
 TEST_F(Fixture, GarbageAndHugeFilesNeverCrashTheReader)

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "core/forms.h"
+#include "support/work_type_printer.h"
 #include "core/program.h"
 #include "core/work_file.h"
 #include "support/faulty_file_system.h"
@@ -9,6 +10,9 @@
 #include "support/temp_folder.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Profiles : ::testing::Test {
@@ -108,20 +112,20 @@ TEST_F(Profiles, AFailedWriteReportsFailure)
 
 TEST(Forms, TablesAndFilters)
 {
-    EXPECT_EQ(workTypeName(1), "Form TX");
-    EXPECT_EQ(workTypeName(11), "Form RE Addendum");
-    EXPECT_EQ(workTypeName(19), "Form GR/CP");
-    EXPECT_EQ(workTypeName(0), "");
-    EXPECT_EQ(workTypeName(20), "");
-    EXPECT_EQ(firstPage(4), Page::frmGrCpQ);
-    EXPECT_EQ(firstPage(7), Page::frmAuthorNum);
-    EXPECT_EQ(firstPage(17), Page::frmGattCon);
-    EXPECT_FALSE(firstPage(0));
-    for (int t : {5, 10, 11, 12, 15, 16, 17, 18})
+    EXPECT_EQ(workTypeName(TX), "Form TX");
+    EXPECT_EQ(workTypeName(REA), "Form RE Addendum");
+    EXPECT_EQ(workTypeName(GRCP), "Form GR/CP");
+    EXPECT_EQ(workTypeName(NoForm), "");
+    EXPECT_EQ(workTypeName(workTypeOf(20)), "");
+    EXPECT_EQ(firstPage(VA), Page::frmGrCpQ);
+    EXPECT_EQ(firstPage(RE), Page::frmAuthorNum);
+    EXPECT_EQ(firstPage(GATTCON), Page::frmGattCon);
+    EXPECT_FALSE(firstPage(NoForm));
+    for (WorkType t : {GRPPHCON, CON, REA, CA, RECON, GATTGRP, GATTCON, MWCON})
         EXPECT_FALSE(hasCirculars(t)) << t;
-    EXPECT_TRUE(hasCirculars(0));
-    EXPECT_EQ(circularsWindow(14), Page::frmCircGdn);
-    EXPECT_FALSE(circularsWindow(0));
+    EXPECT_TRUE(hasCirculars(NoForm));
+    EXPECT_EQ(circularsWindow(GDN), Page::frmCircGdn);
+    EXPECT_FALSE(circularsWindow(NoForm));
 
     EXPECT_TRUE(isDigitKey('7'));
     EXPECT_TRUE(isDigitKey(8));

@@ -7,14 +7,22 @@
 namespace tavro {
 namespace {
 
+// The fields the work file stores as a decimal number.
+bool isNumber(FieldKind kind)
+{
+    return kind == FieldKind::Int16 || kind == FieldKind::Int32 || kind == FieldKind::WorkType;
+}
+
 // Every saved field set to something other than its reset value.
 void fillEverything(WorkRecord &work)
 {
     for (const FieldInfo &field : savedFields()) {
+        if (isNumber(field.kind)) {
+            setFieldText(work, field, std::to_string(field.position + 1));
+            continue;
+        }
         switch (field.kind) {
         case FieldKind::Bool: setFieldText(work, field, "True"); break;
-        case FieldKind::Int16:
-        case FieldKind::Int32: setFieldText(work, field, std::to_string(field.position + 1)); break;
         default: setFieldText(work, field, std::string("v") + field.name); break;
         }
     }
@@ -34,7 +42,7 @@ TEST(WorkRecord, SavedFieldsAreTheFileOrderWithTheirKinds)
     int bools = 0, numbers = 0, spares = 0;
     for (const auto &f : fields) {
         bools += f.kind == FieldKind::Bool;
-        numbers += f.kind == FieldKind::Int16 || f.kind == FieldKind::Int32;
+        numbers += isNumber(f.kind);
         spares += f.kind == FieldKind::Spare;
     }
     EXPECT_EQ(bools, 79);
@@ -58,7 +66,7 @@ TEST(WorkRecord, ClearResetsAllButTheSixSparesAndTheRunOnlyAnswers)
             EXPECT_EQ(text, std::string("v") + field.name) << field.name;
         else if (field.kind == FieldKind::Bool)
             EXPECT_EQ(text, "False") << field.name;
-        else if (field.kind == FieldKind::Int16 || field.kind == FieldKind::Int32)
+        else if (isNumber(field.kind))
             EXPECT_EQ(text, "0") << field.name;
         else
             EXPECT_EQ(text, "") << field.name;
@@ -80,7 +88,7 @@ TEST(WorkFile, AResetRecordIsSevenHundredEightyBytes)
     std::string expected;
     for (const FieldInfo &f : savedFields()) {
         expected += f.kind == FieldKind::Bool ? "False"
-                    : (f.kind == FieldKind::Int16 || f.kind == FieldKind::Int32) ? "0" : "";
+                    : isNumber(f.kind) ? "0" : "";
         expected += '\x9D';
     }
     EXPECT_EQ(bytes, expected + "\r\n");

@@ -5,12 +5,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Authors : test::Journey {
     void startTx()
     {
-        work.work_type = 1;
+        work.work_type = TX;
         open(Page::frmAuthorNum);
         ASSERT_EQ(page(), Page::frmAuthorNum);
     }
@@ -94,7 +97,7 @@ TEST_F(Authors, TheCountPageRefusesMissingCounts)
 
 TEST_F(Authors, EveryCheckOfTheAuthorPageInOrder)
 {
-    work.work_type = 1;
+    work.work_type = TX;
     work.num_authors = 1;
     open(Page::frmAuthorInfo);
     struct Case {
@@ -157,7 +160,7 @@ TEST_F(Authors, EveryCheckOfTheAuthorPageInOrder)
 
 TEST_F(Authors, FormVaTakesTheNatureAsBoxesAndFormConGoesOnToTheAddress)
 {
-    work.work_type = 4;
+    work.work_type = VA;
     work.num_authors = 1;
     work.author_nature = "kept";
     open(Page::frmAuthorInfo);
@@ -172,7 +175,7 @@ TEST_F(Authors, FormVaTakesTheNatureAsBoxesAndFormConGoesOnToTheAddress)
     EXPECT_EQ(work.author_nature, "");
 
     work.clear();
-    work.work_type = 10;
+    work.work_type = CON;
     work.num_authors = 1;
     open(Page::frmAuthorInfo);
     type("author_name", "Cy Park");

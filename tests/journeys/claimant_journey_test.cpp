@@ -8,12 +8,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Claimants : test::Journey {
-    void start(Page at, int claimants, int workType = 1)
+    void start(Page at, int claimants, WorkType workType = TX)
     {
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         work.num_claimants = static_cast<std::int16_t>(claimants);
         open(at);
         ASSERT_EQ(page(), at);
@@ -26,7 +29,7 @@ struct Claimants : test::Journey {
     }
     std::string strip() { return test::stripOf(shown()); }
     // Closes every window and opens a page afresh.
-    void restart(Page at, int claimants, int workType = 1)
+    void restart(Page at, int claimants, WorkType workType = TX)
     {
         for (Window *w : wizard.windows())
             w->leave();
@@ -116,7 +119,7 @@ TEST_F(Claimants, NextEndsTheChainOnTheTransferPageByTheCount)
 TEST_F(Claimants, ThePhotographGroupReturnsToTheCountAndTheStripFollowsTheForm)
 {
     work.va_group_photo = true;
-    start(Page::frmTx9, 1, 4);
+    start(Page::frmTx9, 1, VA);
     EXPECT_EQ(strip(), "1 2 3 [4]5 6 7 8 9 10 11 sp4.gif");
     click("cmdBack");
     EXPECT_FALSE(work.author_back);
@@ -124,18 +127,18 @@ TEST_F(Claimants, ThePhotographGroupReturnsToTheCountAndTheStripFollowsTheForm)
 
     struct Case {
         Page page;
-        int workType;
+        WorkType workType;
         bool contributions;
         std::string strip;
     };
     const Case cases[] = {
-        {Page::frmTx9, 1, false, "1 2 3 4 5 [6]7 8 9 10 11 12 sp4.gif"},
-        {Page::frmTx9, 2, true, "1 2 3 [4]5 6 7 8 9 10 11 sp4.gif"},
-        {Page::frmClaimant2, 2, true, "1 2 3 4 5 [6]7 8 9 10 11 12 sp4.gif"},
-        {Page::frmTx9, 3, true, "1 2 3 4 5 [6]7 8 9 10 11 12 sp4.gif"},
-        {Page::frmTx10, 1, false, "1 2 3 4 5 6 [7]8 9 10 11 12 sp4.gif"},
-        {Page::frmTx10, 4, true, "1 2 3 4 [5]6 7 8 9 10 11 sp4.gif"},
-        {Page::frmTx10, 6, true, "1 2 3 4 5 6 [7]8 9 10 11 12 sp4.gif"},
+        {Page::frmTx9, TX, false, "1 2 3 4 5 [6]7 8 9 10 11 12 sp4.gif"},
+        {Page::frmTx9, PA, true, "1 2 3 [4]5 6 7 8 9 10 11 sp4.gif"},
+        {Page::frmClaimant2, PA, true, "1 2 3 4 5 [6]7 8 9 10 11 12 sp4.gif"},
+        {Page::frmTx9, SR, true, "1 2 3 4 5 [6]7 8 9 10 11 12 sp4.gif"},
+        {Page::frmTx10, TX, false, "1 2 3 4 5 6 [7]8 9 10 11 12 sp4.gif"},
+        {Page::frmTx10, VA, true, "1 2 3 4 [5]6 7 8 9 10 11 sp4.gif"},
+        {Page::frmTx10, SE, true, "1 2 3 4 5 6 [7]8 9 10 11 12 sp4.gif"},
     };
     work.va_group_photo = false;
     for (const Case &c : cases) {

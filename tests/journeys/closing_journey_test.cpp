@@ -10,15 +10,18 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Closing : test::Journey {
-    void start(Page at, int workType = 1)
+    void start(Page at, WorkType workType = TX)
     {
         for (Window *w : wizard.windows())
             w->leave();
         settle();
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         open(at);
         ASSERT_EQ(page(), at);
     }
@@ -104,7 +107,7 @@ TEST_F(Closing, FormsWithTheirOwnRoadsChooseTheirPages)
 {
     struct Case {
         Page from;
-        int workType;
+        WorkType workType;
         const char *button;
         Page target;
         std::string why;
@@ -219,7 +222,7 @@ TEST_F(Closing, TheStripFollowsTheFormAndItsFlags)
 {
     struct Case {
         Page page;
-        int workType;
+        WorkType workType;
         bool contributions, photos;
         int origReg, groups, renewalClaimants;
         std::string strip;

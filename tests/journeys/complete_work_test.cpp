@@ -12,7 +12,7 @@ using CompleteWork = test::Journey;
 
 TEST_F(CompleteWork, EveryFormWalksToItsPrintPageOnNext)
 {
-    for (int type = 1; type <= 19; ++type) {
+    for (WorkType type : kForms) {
         SCOPED_TRACE(workTypeName(type));
         for (Window *w : wizard.windows())
             delete w;

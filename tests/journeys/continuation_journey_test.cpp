@@ -7,12 +7,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Continuation : test::Journey {
-    void start(int workType, Page page)
+    void start(WorkType workType, Page page)
     {
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         open(page);
         ASSERT_EQ(this->page(), page);
     }
@@ -57,7 +60,7 @@ struct Continuation : test::Journey {
 
 TEST_F(Continuation, FormConRunsFromItsStartPageThroughItsOwnPages)
 {
-    start(10, Page::frmCon1);
+    start(CON, Page::frmCon1);
     EXPECT_EQ(shown()->windowTitle(), "Form CON - Tavrolune Copyright");
     EXPECT_FALSE(control<QWidget>("nav1")->isVisible());
     screenshot("frmCon1");
@@ -126,7 +129,7 @@ TEST_F(Continuation, ContinuingFormCaSkipsTheDerivationPage)
 {
     work.con_type = 12;
     work.con_claimants = "Ivy Lane Press";
-    start(10, Page::frmCon1);
+    start(CON, Page::frmCon1);
     EXPECT_TRUE(control<QAbstractButton>("con_type(5)")->isChecked());
     EXPECT_EQ(heading(), "Form CA");
     EXPECT_EQ(control<QPlainTextEdit>("txtInstruct")->toPlainText(), "Use Form/CON to continue this application.");
@@ -152,7 +155,7 @@ TEST_F(Continuation, TheStartPageGoesBackByItsEntryPageAndKeepsAnUnknownForm)
     for (const auto &[entry, target] : entries) {
         work.con_type = 5; // no form has that code
         work.con_entry_page = entry;
-        start(10, Page::frmCon1);
+        start(CON, Page::frmCon1);
         for (int i = 0; i < 6; ++i)
             EXPECT_FALSE(control<QAbstractButton>(QString("con_type(%1)").arg(i))->isChecked());
         click("cmdBack");
@@ -161,7 +164,7 @@ TEST_F(Continuation, TheStartPageGoesBackByItsEntryPageAndKeepsAnUnknownForm)
     }
     for (Page entry : {Page::frmQuestionCon, Page::frmConSummary}) {
         work.con_entry_page = pageName(entry);
-        start(10, Page::frmCon1);
+        start(CON, Page::frmCon1);
         click("cmdBack");
         expectArrivedAt(entry, Page::frmCon1, pageName(entry));
     }
@@ -184,11 +187,11 @@ TEST_F(Continuation, AnErasedTextIsWithdrawnByEveryExit)
     };
     const char *exits[] = {"cmdNext", "cmdBack", "cmdSave", "mnuSaveAs"};
     int saved = 0;
-    for (int workType : {10, 1}) {
+    for (WorkType workType : {CON, TX}) {
         for (const Box &b : boxes) {
             for (const char *exit : exits) {
-                SCOPED_TRACE(std::string(pageName(b.page)) + " " + exit + " in work type " +
-                             std::to_string(workType));
+                SCOPED_TRACE(std::string(pageName(b.page)) + " " + exit + " in " +
+                             workTypeName(workType));
                 work.*(b.text) = "Stored before";
                 work.*(b.flag) = true;
                 work.con_title = "Harbour Almanac";
@@ -205,7 +208,7 @@ TEST_F(Continuation, AnErasedTextIsWithdrawnByEveryExit)
                     menu(exit);
                 else
                     click(exit);
-                if (workType == 1 && b.page == Page::frmCon3 && std::string(exit) == "cmdNext") {
+                if (workType == TX && b.page == Page::frmCon3 && std::string(exit) == "cmdNext") {
                     // A basic form must name its further claimants.
                     EXPECT_EQ(desktop.lastMessage(),
                               "You must enter Claimant Information, since you entered 4 claimants.");
@@ -220,7 +223,7 @@ TEST_F(Continuation, AnErasedTextIsWithdrawnByEveryExit)
 
 TEST_F(Continuation, TheReferenceTitleAndClaimantNeverMarkAContinuation)
 {
-    start(10, Page::frmCon2);
+    start(CON, Page::frmCon2);
     type("con_title", "Harbour Almanac");
     click("cmdBack");
     EXPECT_EQ(page(), Page::frmCon1);
@@ -228,7 +231,7 @@ TEST_F(Continuation, TheReferenceTitleAndClaimantNeverMarkAContinuation)
     EXPECT_FALSE(work.title_con);
 
     work.con_claimants = "Ivy Lane Press";
-    start(10, Page::frmCon3);
+    start(CON, Page::frmCon3);
     erase("con_claimants");
     click("cmdBack");
     EXPECT_EQ(page(), Page::frmCon2);
@@ -238,7 +241,7 @@ TEST_F(Continuation, TheReferenceTitleAndClaimantNeverMarkAContinuation)
 
 TEST_F(Continuation, TheTitlePageTakesAFurtherTitleOnASideTripFromFormTx)
 {
-    start(1, Page::Form1);
+    start(TX, Page::Form1);
     type("title", "Harbour Lights");
     click("cmdConTitle");
     ASSERT_EQ(page(), Page::frmCon2);
@@ -290,13 +293,13 @@ TEST_F(Continuation, TheSideTripsReturnToEachTitlePageAndAnUnknownMarkGoesOnInFo
         {"Form1", Page::Form1}, {"frmCa1", Page::frmCa1}, {"frmCon9", Page::frmCon3}};
     for (const auto &[caller, target] : callers) {
         work.con2_caller_form = caller;
-        start(caller == std::string("frmCa1") ? 12 : 1, Page::frmCon2);
+        start(caller == std::string("frmCa1") ? CA : TX, Page::frmCon2);
         click("cmdNext");
         EXPECT_EQ(page(), target) << caller;
         EXPECT_EQ(work.con2_caller_form, caller);
     }
     work.con2_caller_form = "frmCon9";
-    start(1, Page::frmCon2);
+    start(TX, Page::frmCon2);
     click("cmdBack");
     EXPECT_EQ(page(), Page::frmCon1);
     EXPECT_EQ(work.con2_caller_form, "");
@@ -309,7 +312,7 @@ TEST_F(Continuation, TheClaimantsPageTakesTheFurtherClaimantsOfABasicForm)
     work.claimant1_addr_street1 = "1 Elm St";
     work.claimant1_addr_city = "Reno";
     work.con3_caller_form = "frmClaimant3";
-    start(1, Page::frmCon3);
+    start(TX, Page::frmCon3);
     EXPECT_FALSE(control<QWidget>("con_claimants")->isVisible());
     EXPECT_EQ(control<QLabel>("Label1")->text(), "Enter remaining Copyright Claimants' information");
     EXPECT_EQ(control<QWidget>("con_claimants2")->y(), px(960));
@@ -338,14 +341,14 @@ TEST_F(Continuation, TheClaimantsPageTakesTheFurtherClaimantsOfABasicForm)
     // Without the third claimant page's mark Next still goes to the transfer page,
     // never on to the derivation page of Form CON.
     work.con3_caller_form.clear();
-    start(1, Page::frmCon3);
+    start(TX, Page::frmCon3);
     desktop.messages.clear();
     click("cmdNext");
     expectArrivedAt(Page::frmTx10, Page::frmCon3, "the transfer page without the mark");
 
     work.num_claimants = 4;
     work.con3_caller_form = "frmClaimant3";
-    start(1, Page::frmCon3);
+    start(TX, Page::frmCon3);
     EXPECT_EQ(control<QLabel>("Label1")->text(), "Enter last Copyright Claimant's information");
     click("cmdBack");
     EXPECT_EQ(work.con3_caller_form, "");
@@ -385,18 +388,18 @@ TEST_F(Continuation, ProfilesFillTheClaimantBoxesByTheClaimantCount)
     profile("ann", "Ann", "Lee");
     profile("bo", "Bo", "Ray");
     work.num_claimants = 6;
-    start(1, Page::frmCon3);
+    start(TX, Page::frmCon3);
     load("ann");
     load("bo");
     EXPECT_EQ(text("con_claimants2"), "Ann Lee, 1 Elm St, Reno, NV 89501;  Bo Ray, 1 Elm St, Reno, NV 89501");
 
     work.num_claimants = 4;
-    start(1, Page::frmCon3);
+    start(TX, Page::frmCon3);
     load("ann");
     load("bo");
     EXPECT_EQ(text("con_claimants2"), "Bo Ray, 1 Elm St, Reno, NV 89501");
 
-    start(10, Page::frmCon3);
+    start(CON, Page::frmCon3);
     load("ann");
     EXPECT_EQ(text("con_claimants"), "Ann Lee");
     EXPECT_EQ(text("con_claimants2"), "");
@@ -406,7 +409,7 @@ TEST_F(Continuation, TheDerivationPageReturnsToItsCallerAndShowsItsForm)
 {
     work.con4_caller_form = "frmTx4";
     work.print_reached = true;
-    start(1, Page::frmCon4);
+    start(TX, Page::frmCon4);
     EXPECT_EQ(control<Picture>("nav4")->pictureName(), "line_4hl.gif");
     EXPECT_EQ(control<Picture>("space")->pictureName(), "spC.gif");
     screenshot("frmCon4-side");
@@ -415,7 +418,7 @@ TEST_F(Continuation, TheDerivationPageReturnsToItsCallerAndShowsItsForm)
     EXPECT_EQ(work.con4_caller_form, "frmTx4");
     expectArrivedAt(Page::frmPrint, Page::frmCon4);
     if (page() != Page::frmCon4)
-        start(1, Page::frmCon4); // the side page again, its mark still set
+        start(TX, Page::frmCon4); // the side page again, its mark still set
     click("cmdBack");
     EXPECT_EQ(page(), Page::frmTx4);
     EXPECT_EQ(work.con4_caller_form, "");
@@ -429,7 +432,7 @@ TEST_F(Continuation, TheDerivationPageReturnsToItsCallerAndShowsItsForm)
 
     work.con4_caller_form.clear();
     work.grcp_attached = true;
-    start(2, Page::frmCon4);
+    start(PA, Page::frmCon4);
     EXPECT_EQ(control<Picture>("nav2")->pictureName(), "line_2hl.gif");
     EXPECT_EQ(control<Picture>("nav4")->pictureName(), "line_4.gif");
     EXPECT_FALSE(control<QWidget>("nav12")->isVisible());

@@ -6,6 +6,9 @@
 #include "toolkit/twips.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct FramePage : test::Journey {
@@ -23,7 +26,7 @@ int limitOf(QWidget *box)
 
 struct Expected {
     Page page;
-    int workType;
+    WorkType workType;
     std::vector<int> limits; // collective title, volume, number, issue date, on pages (-1: none)
     const char *noteEnd;
     int frameTop, numberLeft; // in twips
@@ -32,10 +35,10 @@ struct Expected {
 TEST(ContributionFrame, EachPageKeepsItsOwnLimitsPlacesAndNote)
 {
     const std::vector<Expected> pages = {
-        {Page::Form1, 1, {170, 29, 16, 25, 17}, "information about the collective work in which the contribution appeared.", 2400, 1680},
-        {Page::frmTitleVa, 2, {140, 29, 16, 25, 14}, "information about the collective work in which the contribution appeared.", 2400, 1680},
-        {Page::frmTitleGVa, 2, {170, 29, 16, 25, 14}, "information abou the collective work in which the contribution appeared.", 2400, 1680},
-        {Page::frmTitleRe, 1, {170, 23, 15, 25, -1}, "information abou the collective work in which the contribution appeared.", 1920, 2160},
+        {Page::Form1, TX, {170, 29, 16, 25, 17}, "information about the collective work in which the contribution appeared.", 2400, 1680},
+        {Page::frmTitleVa, PA, {140, 29, 16, 25, 14}, "information about the collective work in which the contribution appeared.", 2400, 1680},
+        {Page::frmTitleGVa, PA, {170, 29, 16, 25, 14}, "information abou the collective work in which the contribution appeared.", 2400, 1680},
+        {Page::frmTitleRe, TX, {170, 23, 15, 25, -1}, "information abou the collective work in which the contribution appeared.", 1920, 2160},
     };
     for (const Expected &e : pages) {
         SCOPED_TRACE(pageName(e.page));

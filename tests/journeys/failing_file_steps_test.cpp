@@ -74,7 +74,7 @@ std::string workFile(const char *title)
 {
     WorkRecord record;
     record.clear();
-    record.work_type = 1;
+    record.work_type = WorkType::TX;
     record.title = title;
     return cp1252::encode(makeBufferString(record)) + "\r\n";
 }
@@ -83,7 +83,7 @@ const char kProfile[] = "Home\x9D" "Ann\x9D" "Lee\r\n";
 
 void onTitlePage(FlowRun &r)
 {
-    r.work.work_type = 1;
+    r.work.work_type = WorkType::TX;
     r.open(Page::Form1);
     r.type("title", "Harbour Lights");
 }

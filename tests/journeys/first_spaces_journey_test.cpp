@@ -4,12 +4,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct FirstSpaces : test::Journey {
-    void start(int workType, Page page)
+    void start(WorkType workType, Page page)
     {
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         open(page);
         ASSERT_EQ(this->page(), page);
     }
@@ -18,7 +21,7 @@ struct FirstSpaces : test::Journey {
 TEST_F(FirstSpaces, FormPaKeepsALongTitleWholeAndGoesOn)
 {
     work.title = std::string(205, 'P'); // carried over from a longer box
-    start(2, Page::frmWorkPa);
+    start(PA, Page::frmWorkPa);
     screenshot("frmWorkPa");
     type("title", "more");
     EXPECT_EQ(text("title").length(), 205);
@@ -34,7 +37,7 @@ TEST_F(FirstSpaces, FormPaKeepsALongTitleWholeAndGoesOn)
 
 TEST_F(FirstSpaces, FormSrAsksForADescriptionOnceAKindIsChosen)
 {
-    start(3, Page::frmTitleSr);
+    start(SR, Page::frmTitleSr);
     screenshot("frmTitleSr");
     click("sr_title_choice(1)");
     EXPECT_EQ(control<QLabel>("lblEx")->text(), "Alternative");
@@ -57,7 +60,7 @@ TEST_F(FirstSpaces, FormSrAsksForADescriptionOnceAKindIsChosen)
 TEST_F(FirstSpaces, PreviousRegistrationChecksOnlyAYesAnswer)
 {
     work.prev_reg_number = "kept";
-    start(1, Page::Form3);
+    start(TX, Page::Form3);
     screenshot("Form3");
     EXPECT_TRUE(control<QAbstractButton>("prev_registration(1)")->isChecked());
     EXPECT_FALSE(control<QWidget>("prev_reg_number")->isEnabled());
@@ -97,14 +100,14 @@ TEST_F(FirstSpaces, PreviousRegistrationChecksOnlyAYesAnswer)
 
 TEST_F(FirstSpaces, TheDerivationPageAsksTheKindOnlyForPaVaAndSe)
 {
-    start(1, Page::frmTx4);
+    start(TX, Page::frmTx4);
     EXPECT_FALSE(control<QWidget>("der_or_comp(0)")->isVisible());
     type("derivative_work", "A novel");
     click("cmdNext");
     EXPECT_EQ(work.derivative_work, "A novel");
     EXPECT_FALSE(work.der_or_comp);
 
-    start(4, Page::frmTx4);
+    start(VA, Page::frmTx4);
     screenshot("frmTx4");
     EXPECT_TRUE(control<QAbstractButton>("der_or_comp(0)")->isChecked());
     click("der_or_comp(1)");
@@ -116,7 +119,7 @@ TEST_F(FirstSpaces, TheDerivationPageAsksTheKindOnlyForPaVaAndSe)
     EXPECT_EQ(work.derivative_work, "");
 
     click("cmdBack"); // (the count page is not here yet: the page stays)
-    start(4, Page::frmTx4);
+    start(VA, Page::frmTx4);
     click("cmdCon");
     EXPECT_EQ(work.con4_caller_form, "frmTx4");
 }
@@ -129,7 +132,7 @@ namespace {
 
 TEST_F(FirstSpaces, TheVaAndSeTitlePagesStoreAndGoBackTheirOwnWays)
 {
-    start(4, Page::frmTitleVa);
+    start(VA, Page::frmTitleVa);
     screenshot("frmTitleVa");
     type("title", "Room and View of the Sea").type("work_nature", "Oil painting").type("ser_on_pages", "2-25");
     click("cmdNext");
@@ -142,7 +145,7 @@ TEST_F(FirstSpaces, TheVaAndSeTitlePagesStoreAndGoBackTheirOwnWays)
     EXPECT_EQ(page(), Page::frmCon2);
 
     work.se_entry_page = "frmChooseForm";
-    start(6, Page::frmTitleSe);
+    start(SE, Page::frmTitleSe);
     screenshot("frmTitleSe");
     type("se_freq_pub", "Daily, Weekly").type("ser_number", "5x");
     EXPECT_EQ(text("ser_number"), "5");

@@ -10,7 +10,7 @@ namespace {
 struct FormCa : test::Journey {
     void start(Page page)
     {
-        work.work_type = 12;
+        work.work_type = WorkType::CA;
         open(page);
         ASSERT_EQ(this->page(), page);
     }
@@ -134,7 +134,7 @@ TEST_F(FormCa, BackGoesByTheEntryPageAndAnUnknownOneToTheOpeningScreen)
         click("cmdBack");
         EXPECT_EQ(page(), target) << entry;
         EXPECT_EQ(work.ca_reg_year, 2026) << entry; // stored, not reset
-        EXPECT_EQ(work.work_type, 12);
+        EXPECT_EQ(work.work_type, WorkType::CA);
     }
     work.ca_entry_page = "frmCaSummary";
     start(Page::frmCa1);

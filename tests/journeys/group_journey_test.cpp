@@ -7,6 +7,9 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 
@@ -304,7 +307,7 @@ TEST_F(Groups, EmptyCountsKeepTheStoredCountOnBackAndSave)
 {
     struct Case {
         Page page;
-        int workType;
+        WorkType workType;
         const char *box;
         std::int16_t WorkRecord::*count;
     };
@@ -314,7 +317,7 @@ TEST_F(Groups, EmptyCountsKeepTheStoredCountOnBackAndSave)
         {Page::frmTitleSeGroup, SEG, "seg_num", &WorkRecord::seg_num},
     };
     for (const Case &c : cases) {
-        work.work_type = static_cast<std::int16_t>(c.workType);
+        work.work_type = c.workType;
         work.*c.count = 7;
         open(c.page);
         ASSERT_EQ(page(), c.page);

@@ -3,12 +3,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct GroupQuestion : test::Journey {
-    void start(int workType)
+    void start(WorkType workType)
     {
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         open(Page::frmGrCpQ);
         ASSERT_EQ(page(), Page::frmGrCpQ);
     }
@@ -18,7 +21,7 @@ struct GroupQuestion : test::Journey {
 
 TEST_F(GroupQuestion, TheQuestionsAppearOneAtATime)
 {
-    start(1);
+    start(TX);
     screenshot("frmGrCpQ");
     EXPECT_TRUE(chosen("grcp_registering(1)"));
     EXPECT_FALSE(shownAndOn("grcp_same_author(0)"));
@@ -44,7 +47,7 @@ TEST_F(GroupQuestion, TheQuestionsAppearOneAtATime)
 
 TEST_F(GroupQuestion, AGroupSkipsTheTitlePagesAfterItsChecks)
 {
-    start(2);
+    start(PA);
     click("grcp_registering(0)").click("grcp_same_author(0)").click("grcp_same_claimant(0)").click("grcp_published_twelve(0)");
     const std::pair<QString, std::string> counts[] = {
         {"", "You must enter at least 2 Contributions if you are registering a Group of Contributions."},
@@ -101,7 +104,7 @@ TEST_F(GroupQuestion, AnEmptyCountOrYearKeepsTheStoredOneOnBackAndSave)
         work.grcp_attached = true;
         work.number_of_periodicals = 5;
         work.year_completed = 1999;
-        start(1);
+        start(TX);
         EXPECT_EQ(text("number_of_periodicals"), "5");
         control<QLineEdit>("number_of_periodicals")->setText(c.count);
         control<QLineEdit>("grcp_year_completed")->setText(c.year);
@@ -132,7 +135,7 @@ TEST_F(GroupQuestion, BackGoesWhereTheFormWasEntered)
         {"frmChooseForm", Page::frmChooseForm}, {"", Page::frmTavroluneOpen}, {"frmNowhere", Page::frmTavroluneOpen}};
     for (const auto &[entry, target] : entries) {
         work.tx_entry_page = entry;
-        start(1);
+        start(TX);
         click("cmdBack");
         EXPECT_EQ(page(), target) << entry;
     }
@@ -140,14 +143,14 @@ TEST_F(GroupQuestion, BackGoesWhereTheFormWasEntered)
 
 TEST_F(GroupQuestion, OpeningAWorkOfTheSameFormShowsThePageAfresh)
 {
-    start(1);
+    start(TX);
     work.number_of_periodicals = 4;
     work.grcp_attached = true;
-    work.work_type = 1;
+    work.work_type = TX;
     desktop.files = {folder / "savedwork/group.tvc"};
     ASSERT_TRUE(program.saveWork());
     work.clear();
-    work.work_type = 1;
+    work.work_type = TX;
     open(Page::frmGrCpQ);
     desktop.answers = {Answer::No};
     desktop.files = {folder / "savedwork/group.tvc"};
@@ -165,7 +168,7 @@ namespace {
 
 TEST_F(GroupQuestion, FormVaAsksAboutAGroupOfPhotographs)
 {
-    work.work_type = 4;
+    work.work_type = VA;
     open(Page::frmVaGroupPhoto);
     EXPECT_EQ(shown()->windowTitle(), "Form GR/PPH/CON - Tavrolune Copyright");
     EXPECT_TRUE(chosen("v_group_photo(1)"));
@@ -201,7 +204,7 @@ TEST_F(GroupQuestion, FormVaAsksAboutAGroupOfPhotographs)
 // way off the page; a previous title the user typed stays.
 TEST_F(GroupQuestion, WithdrawingTheGroupOfPhotographsTakesItsPreviousTitle)
 {
-    work.work_type = 4;
+    work.work_type = VA;
     open(Page::frmVaGroupPhoto);
     click("v_group_photo(0)").click("v_same_author(0)").click("v_same_claimant(0)").click("v_published_twelve(0)");
     click("cmdNext");

@@ -296,7 +296,7 @@ TEST(HostileNames, MainFlowsWriteOnlyInTheProgramFolderAndTheChosenFolder)
         // Saving from a page asks for a name; Save As writes a second file; then a
         // sheet printed: the blank's copy, its FDF file and the filled sheet.
         ProgramIn run(root);
-        run.program.work.work_type = 1;
+        run.program.work.work_type = WorkType::TX;
         run.open(Page::Form1);
         run.setText(Page::Form1, "title", "Harbour Lights");
         run.desktop.files = {chosen + "/first.tvc", chosen + "/second.tvc"};

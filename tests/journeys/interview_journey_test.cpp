@@ -13,6 +13,9 @@
 #include "toolkit/twips.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 // The forms' first pages and the print page belong to other page families; here
@@ -190,7 +193,7 @@ TEST_F(Interview, EveryRoadLeadsToItsRecommendationAndBackAlongItself)
         ASSERT_EQ(at(), road.end);
         EXPECT_EQ(onScreen().size(), 1u);
         EXPECT_EQ(work.interview_return_page, road.returnPage);
-        EXPECT_EQ(work.work_type, 0); // only the recommendation's Next or Save sets it
+        EXPECT_EQ(work.work_type, NoForm); // only the recommendation's Next or Save sets it
 
         // Back retraces the road, each page showing the answer that led on.
         for (auto step = road.steps.rbegin(); step != road.steps.rend(); ++step) {
@@ -208,7 +211,7 @@ TEST_F(Interview, ThreeContinuationFormsStartFromTheQuestionItself)
 {
     struct Case {
         QString option;
-        int workType;
+        WorkType workType;
         std::string WorkRecord::*entry;
         Page first;
     };
@@ -465,7 +468,7 @@ namespace {
 
 struct Recommended {
     Page page;
-    int workType;
+    WorkType workType;
     std::string WorkRecord::*entry;
     Page first;
 };
@@ -509,7 +512,7 @@ TEST_F(Interview, EachRecommendationRecordsItsFormAndOpensItsFirstPage)
         EXPECT_EQ(work.*r.entry, "");
 
         // Next records the form and the page, opens the first page and closes.
-        work.work_type = 0;
+        work.work_type = NoForm;
         start(r.page);
         press("cmdNext");
         EXPECT_EQ(onScreen(), std::vector<Page>{r.first});
@@ -583,12 +586,12 @@ TEST_F(Interview, RecommendationsGoBackByTheQuestionThatLedThere)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(pageName(c.page)) + " with '" + c.returnPage + "'");
-        work.work_type = 0;
+        work.work_type = NoForm;
         work.interview_return_page = c.returnPage;
         start(c.page);
         press("cmdBack");
         EXPECT_EQ(onScreen(), std::vector<Page>{c.back});
-        EXPECT_EQ(work.work_type, 0); // Back stores nothing
+        EXPECT_EQ(work.work_type, NoForm); // Back stores nothing
         EXPECT_EQ(work.interview_return_page, c.returnPage);
     }
 }

@@ -10,6 +10,9 @@
 #include "toolkit/twips.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct MaskWork : test::Journey {

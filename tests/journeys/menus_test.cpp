@@ -8,6 +8,9 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 using Menus = test::Journey;
@@ -23,7 +26,7 @@ TEST_F(Menus, EachPageShowsTheMenusOfItsDesign)
     enum class Load { Empty, GreyedList, List };
     struct Row {
         Page page;
-        int workType;
+        WorkType workType;
         QString saveAs, help;
         Load load;
         const char *profilesMenu = "Profiles";
@@ -40,7 +43,7 @@ TEST_F(Menus, EachPageShowsTheMenusOfItsDesign)
     for (const Row &row : rows) {
         SCOPED_TRACE(pageName(row.page));
         program.clearWorkRecord();
-        work.work_type = static_cast<std::int16_t>(row.workType);
+        work.work_type = row.workType;
         open(row.page);
         ASSERT_EQ(page(), row.page);
         auto *saveAs = shown()->findChild<QAction *>("mnuSaveAs");

@@ -16,7 +16,7 @@ class PageTurns : public Journey {
 public:
     PageTurns()
     {
-        work.work_type = TX;
+        work.work_type = WorkType::TX;
         work.title = "Harbour Lights";
         work.year_completed = 2020;
         open(Page::Form1);

@@ -8,12 +8,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Printing : test::Journey {
     void txWithAuthors(int count)
     {
-        work.work_type = 1;
+        work.work_type = TX;
         work.title = "Harbour Lights";
         work.num_authors = static_cast<std::int16_t>(count);
         for (int n = 1; n <= count; ++n) {
@@ -99,7 +102,7 @@ TEST_F(Printing, SheetsBeyondTheTenButtonsAreNamed)
 
 TEST_F(Printing, BackGoesByFormAndFinishStartsAfresh)
 {
-    work.work_type = 17;
+    work.work_type = GATTCON;
     work.gattcon_type_titles = true;
     open(Page::frmPrint);
     click("cmdBack");
@@ -108,7 +111,7 @@ TEST_F(Printing, BackGoesByFormAndFinishStartsAfresh)
     open(Page::frmPrint);
     click("cmdFinish");
     EXPECT_EQ(page(), Page::frmTavroluneOpen);
-    EXPECT_EQ(work.work_type, 0);
+    EXPECT_EQ(work.work_type, NoForm);
 }
 
 } // namespace
@@ -120,7 +123,7 @@ namespace {
 TEST_F(Printing, AfterFormPaTheSoundRecordingGoesOnAsAnUnnamedFormSr)
 {
     txWithAuthors(1);
-    work.work_type = 2;
+    work.work_type = PA;
     work.music_needs_sr = true;
     desktop.files = {folder / "savedwork/song.tvc"};
     ASSERT_TRUE(program.saveWork());
@@ -153,7 +156,7 @@ TEST_F(Printing, BackToTheFormPaPrintPageGivesTheWorkItsNameBack)
     auto sentOnToFormSr = [&](const std::string &name) {
         program.clearWorkRecord();
         txWithAuthors(1);
-        work.work_type = 2;
+        work.work_type = PA;
         work.music_needs_sr = true;
         desktop.files = {name};
         ASSERT_TRUE(program.saveWork());
@@ -182,7 +185,7 @@ TEST_F(Printing, BackToTheFormPaPrintPageGivesTheWorkItsNameBack)
     menu("mnuSaveAs");
     click("cmdBack");
     EXPECT_EQ(program.file.fileName, sr);
-    EXPECT_EQ(work.work_type, 3);
+    EXPECT_EQ(work.work_type, SR);
 
     // A save there that was cancelled still made the work Form SR: it stays unnamed.
     sentOnToFormSr(song);

@@ -17,6 +17,9 @@
 #include "toolkit/twips.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 // The name each sheet's print button shows, by the sheet's blank form.
@@ -60,7 +63,7 @@ QString labelDrawnOn(const std::string &pictureFile)
 
 struct PrintPage : test::Journey {
     // Opens the print page on the complete answers of a form.
-    void printForm(int type, const std::function<void(WorkRecord &)> &alter = {})
+    void printForm(WorkType type, const std::function<void(WorkRecord &)> &alter = {})
     {
         for (Window *w : wizard.windows())
             delete w;
@@ -95,7 +98,7 @@ TEST_F(PrintPage, HasNoPrinterIconAndOpensItsInstructionsAtTheirSetPlace)
 
 TEST_F(PrintPage, TheSentenceAboutCircularsRunsOnOneLineIntoItsLink)
 {
-    for (int type = 1; type <= 19; ++type) {
+    for (WorkType type : kForms) {
         SCOPED_TRACE(workTypeName(type));
         printForm(type);
         ASSERT_EQ(page(), Page::frmPrint);
@@ -146,8 +149,8 @@ TEST_F(PrintPage, TheSentenceAboutCircularsRunsOnOneLineIntoItsLink)
 // print button shows its sheet's form by name, and tells a screen reader the same.
 TEST_F(PrintPage, EachPrintButtonNamesItsSheetsForm)
 {
-    std::vector<std::pair<int, std::function<void(WorkRecord &)>>> applications;
-    for (int type = 1; type <= 19; ++type)
+    std::vector<std::pair<WorkType, std::function<void(WorkRecord &)>>> applications;
+    for (WorkType type : kForms)
         applications.push_back({type, {}});
     applications.push_back({RE, [](WorkRecord &w) { w.re_orig_reg = 1; }});
     applications.push_back({VA, [](WorkRecord &w) { w.va_group_photo = true; }});
@@ -173,7 +176,7 @@ TEST_F(PrintPage, EachPrintButtonNamesItsSheetsForm)
             seen.insert(blank);
         }
         if (type == RE || type == SEG || type == GRPPHCON || type == GATTCON)
-            screenshot(std::string("print-") + std::to_string(type) + "-" +
+            screenshot(std::string("print-") + std::to_string(workTypeNumber(type)) + "-" +
                        std::to_string(seen.size()));
     }
     EXPECT_EQ(seen.size(), shownNames.size()) << "a form's sheet was never planned";

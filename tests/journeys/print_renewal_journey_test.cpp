@@ -29,7 +29,7 @@ TEST_F(PrintingRenewals, FormReItsContinuationAndTheAddendum)
 {
     for (const char *blank : {"formre.pdf", "formrec.pdf", "formrea.pdf"})
         placeBlank(blank);
-    work.work_type = 7;
+    work.work_type = WorkType::RE;
     work.title = "Old Songs";
     work.re_orig_reg = 1;
     work.rea_title = "Old Songs";
@@ -58,7 +58,7 @@ TEST_F(PrintingRenewals, FormReItsContinuationAndTheAddendum)
 TEST_F(PrintingRenewals, FormCaUsesItsOwnFdfName)
 {
     placeBlank("formca.pdf");
-    work.work_type = 12;
+    work.work_type = WorkType::CA;
     work.title = "Harbour Lights";
     open(Page::frmPrint);
     click("Image1");

@@ -12,7 +12,7 @@ using PrintedCorrections = test::PrintedJourney;
 
 TEST_F(PrintedCorrections, FormCaWithAContinuedTitleAndAWithdrawnAgent)
 {
-    fromChooser(CA);
+    fromChooser(WorkType::CA);
     ASSERT_EQ(page(), Page::frmCa1);
     set("ca_reg_year", "1998");
     set("ca_reg_number", "TX-778-537");

@@ -8,6 +8,9 @@
 #include "printed_sheets.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct PrintedGroups : test::PrintedJourney {

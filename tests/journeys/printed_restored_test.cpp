@@ -6,6 +6,9 @@
 #include "printed_sheets.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct PrintedRestored : test::PrintedJourney {

@@ -45,11 +45,11 @@ struct PrintedSheet {
 struct PrintedJourney : Journey {
     // Into a form's first page the way a person goes: the opening screen, the
     // form chooser, the form's option.
-    void fromChooser(int workType)
+    void fromChooser(WorkType workType)
     {
         open(Page::frmTavroluneOpen).click("Command1").click("cmdFormType");
         ASSERT_EQ(page(), Page::frmChooseForm);
-        click(QString("worktype(%1)").arg(workType - 1)).click("cmdNext");
+        click(QString("worktype(%1)").arg(workTypeNumber(workType) - 1)).click("cmdNext");
     }
     void set(const char *box, const QString &value)
     {

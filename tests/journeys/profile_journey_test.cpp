@@ -9,6 +9,9 @@
 #include "toolkit/controls.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct ProfileJourney : test::Journey {
@@ -121,7 +124,7 @@ TEST_F(ProfileJourney, APagesListsFollowTheProfilesFolder)
 {
     std::filesystem::create_directory(folder / "profiles");
     test::writeBytes(file("A & B.tvp"), "A & B\x9D" "Ann\r\n");
-    work.work_type = 1;
+    work.work_type = TX;
     open(Page::Form1);
     EXPECT_EQ(listed("mnuEditProf"), QStringList{"A && B"});
     EXPECT_FALSE(menuEnabled("mnuLoadProf")); // the title page takes no name or address
@@ -254,8 +257,8 @@ TEST_F(ProfileJourney, LoadPutsEachTextInWholeOrNotAtAllAndLeavesGreyedBoxesAlon
 TEST_F(ProfileJourney, EveryBoxALoadTableNamesIsOnItsPage)
 {
     int tables = 0;
-    for (int type : {1, 4, 7, 9, 12}) {
-        work.work_type = static_cast<std::int16_t>(type);
+    for (WorkType type : {TX, VA, RE, MW, CA}) {
+        work.work_type = type;
         for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
             auto *page = dynamic_cast<WizardPage *>(makeWindow(wizard, static_cast<Page>(i)));
             if (!page)

@@ -5,12 +5,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Publication : test::Journey {
-    void start(int workType = 1)
+    void start(WorkType workType = TX)
     {
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         work.title_page_name = "Form1";
         open(Page::Form2);
         ASSERT_EQ(page(), Page::Form2);
@@ -67,7 +70,7 @@ TEST_F(Publication, APublishedWorkShowsItsStoredDateOrTodayHoweverThePageIsReach
             for (Window *w : wizard.windows())
                 w->leave();
             settle();
-            work.work_type = 1;
+            work.work_type = TX;
             work.title_page_name = "Form1";
             work.year_completed = 1980;
             work.published = true;
@@ -160,7 +163,7 @@ TEST_F(Publication, TheChecksRunInOrderWithTheirMessages)
 
 TEST_F(Publication, FormSeSpeaksOfTheIssueAndBackReturnsToItsTitlePage)
 {
-    start(6);
+    start(SE);
     work.title_page_name = "frmTitleSe";
     click("Check1");
     EXPECT_TRUE(control<QLabel>("caption_published_month"));

@@ -7,6 +7,9 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 const std::string numerals = "You may only enter numerals.";
@@ -15,22 +18,22 @@ const std::string lettersAndNumerals = "You may only enter letters A-Z and numer
 
 struct FilteredBox {
     Page page;
-    std::int16_t workType;
+    WorkType workType;
     const char *box;
     std::string message;
 };
 
 const FilteredBox boxes[] = {
-    {Page::Form1, 1, "ser_number", numerals},
-    {Page::Form2, 1, "year_completed", numerals},
-    {Page::frmTitleRe, 7, "ser_number", numerals},
-    {Page::frmReOrigReg, 7, "re_pub_mo", numerals},
-    {Page::frmTx13, 1, "app_date", dateCharacters},
-    {Page::frmReCertification, 7, "app_date", dateCharacters},
-    {Page::frmCaCertification, 12, "app_date", dateCharacters},
-    {Page::frmGattCertification, 8, "app_date", dateCharacters},
-    {Page::frmNewProfile, 1, "prof_birth_year", numerals},
-    {Page::frmSaveProfile, 1, "profile_name", lettersAndNumerals},
+    {Page::Form1, TX, "ser_number", numerals},
+    {Page::Form2, TX, "year_completed", numerals},
+    {Page::frmTitleRe, RE, "ser_number", numerals},
+    {Page::frmReOrigReg, RE, "re_pub_mo", numerals},
+    {Page::frmTx13, TX, "app_date", dateCharacters},
+    {Page::frmReCertification, RE, "app_date", dateCharacters},
+    {Page::frmCaCertification, CA, "app_date", dateCharacters},
+    {Page::frmGattCertification, GATT, "app_date", dateCharacters},
+    {Page::frmNewProfile, TX, "prof_birth_year", numerals},
+    {Page::frmSaveProfile, TX, "profile_name", lettersAndNumerals},
 };
 
 struct Key {
@@ -112,7 +115,7 @@ TEST_F(RefusedKeys, BackspaceSelectAllAndUndoStillWork)
 
 TEST_F(RefusedKeys, ABoxWithoutAFilterCopiesCutsAndPassesEnterOn)
 {
-    QLineEdit *title = openAt({Page::Form1, 1, "title", ""});
+    QLineEdit *title = openAt({Page::Form1, TX, "title", ""});
     ASSERT_TRUE(title);
     title->selectAll();
     QTest::keyClick(title, Qt::Key_C, Qt::ControlModifier);

@@ -7,12 +7,15 @@
 #include "toolkit/controls.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct Renewal : test::Journey {
-    void startClaimants(int workType, int claimants, int groups = 0)
+    void startClaimants(WorkType workType, int claimants, int groups = 0)
     {
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         work.num_renewal_claimants = static_cast<std::int16_t>(claimants);
         work.num_group_renewals = static_cast<std::int16_t>(groups);
         work.cur_reclaimant_num = 0;

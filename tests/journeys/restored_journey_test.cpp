@@ -6,14 +6,17 @@
 #include "toolkit/controls.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 const std::string F = kListFieldMark, R = kListRecordMark;
 
 struct Restored : test::Journey {
-    void start(int workType, Page first)
+    void start(WorkType workType, Page first)
     {
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         open(first);
         ASSERT_EQ(page(), first);
     }
@@ -540,7 +543,7 @@ TEST_F(Restored, TheListPagesKeepTheListRules)
 TEST_F(Restored, FirstPagesGoBackByTheirEntryPage)
 {
     struct Case {
-        int workType;
+        WorkType workType;
         Page first;
         std::string WorkRecord::*entry;
         std::string value;

@@ -14,7 +14,7 @@ using SaveEverywhere = test::Journey;
 
 // A record whose texts all differ, with line breaks and accents, and whose numbers
 // and flags are set, for the form of `workType`.
-WorkRecord filledRecord(int workType)
+WorkRecord filledRecord(WorkType workType)
 {
     WorkRecord work;
     work.clear();
@@ -28,7 +28,7 @@ WorkRecord filledRecord(int workType)
         }
         setFieldText(work, field, value);
     }
-    work.work_type = static_cast<std::int16_t>(workType);
+    work.work_type = workType;
     // The lists and page names keep their shape: lists empty, page names real.
     for (std::string *list : {&work.author_list, &work.photo_list, &work.mw_owner_list, &work.reclaimant_list,
                               &work.group_renewal_list, &work.gatt_author_list, &work.serial_list,
@@ -44,7 +44,7 @@ WorkRecord filledRecord(int workType)
 TEST_F(SaveEverywhere, EveryPageSavesWhatItShowsAndAReopenedFileGivesItBack)
 {
     int pages = 0;
-    for (int workType = 1; workType <= 19; ++workType) {
+    for (WorkType workType : kForms) {
         for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
             Page page = static_cast<Page>(i);
             WorkRecord start = filledRecord(workType);
@@ -62,7 +62,8 @@ TEST_F(SaveEverywhere, EveryPageSavesWhatItShowsAndAReopenedFileGivesItBack)
             if (this->page() != page || !control<QAbstractButton>("cmdSave"))
                 continue;
             ++pages;
-            std::string file = folder / ("savedwork/" + std::string(pageName(page)) + std::to_string(workType) + ".tvc");
+            std::string file = folder / ("savedwork/" + std::string(pageName(page)) +
+                                         std::to_string(workTypeNumber(workType)) + ".tvc");
             program.file.fileName.clear();
             desktop.files = {file};
             click("cmdSave");

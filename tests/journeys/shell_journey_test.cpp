@@ -7,6 +7,9 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 using Shell = test::Journey;
@@ -79,10 +82,10 @@ TEST_F(Shell, FromTheOpeningScreenThroughTheChooserToTheFirstPage)
     EXPECT_EQ(text("txtEx").left(25), "Registration of published");
     click("cmdBack");
     EXPECT_EQ(page(), Page::frmWorkType);
-    EXPECT_EQ(work.work_type, 3);
+    EXPECT_EQ(work.work_type, SR);
 
     click("cmdFormType").click("worktype(0)").click("cmdNext");
-    EXPECT_EQ(work.work_type, 1);
+    EXPECT_EQ(work.work_type, TX);
     EXPECT_EQ(work.tx_entry_page, "frmChooseForm");
     EXPECT_EQ(page(), Page::frmGrCpQ);
     click("cmdBack");
@@ -124,7 +127,7 @@ TEST_F(Shell, TheCircularsPickerViewsTheChosenCircular)
 
 TEST_F(Shell, EachFormsCircularsWindowOpensOnce)
 {
-    work.work_type = 3;
+    work.work_type = SR;
     open(Page::Form1); // any page: Help > Circulars follows the work type
     menu("mnuCirc");
     Window *circulars = wizard.find(Page::frmCircSr);

@@ -10,11 +10,11 @@ namespace tavro {
 namespace {
 
 struct Startup : test::Journey {
-    std::string workFile(const std::string &name, int workType)
+    std::string workFile(const std::string &name, WorkType workType)
     {
         WorkRecord w;
         w.clear();
-        w.work_type = static_cast<std::int16_t>(workType);
+        w.work_type = workType;
         w.title = "Started";
         std::string path = folder / name;
         test::writeBytes(path, cp1252::encode(makeBufferString(w)) + "\r\n");
@@ -51,7 +51,7 @@ TEST_F(Startup, AProfileOnTheCommandLineOpensTheEditor)
 TEST_F(Startup, AWorkFileOpensTheFirstPageOfItsForm)
 {
     // ".TVP" is not ".tvp": the file is read as a work file.
-    startWith(workFile("upper.TVP", 1));
+    startWith(workFile("upper.TVP", WorkType::TX));
     EXPECT_EQ(work.title, "Started");
     EXPECT_EQ(program.file.fileName, folder / "upper.TVP");
     EXPECT_EQ(shownPages(), std::vector<Page>{Page::frmGrCpQ});
@@ -61,7 +61,7 @@ TEST_F(Startup, NoFailureLeavesOnlyTheSplash)
 {
     const std::string cases[] = {
         "\"" + folder / "quoted.tvc" + "\"", // quotes stay part of the path
-        workFile("nowork.tvc", 0),
+        workFile("nowork.tvc", WorkType::NoForm),
         folder / "missing.tvp",
     };
     for (const std::string &commandLine : cases) {

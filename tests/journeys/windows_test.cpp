@@ -28,8 +28,8 @@ namespace {
 // The faults of one window, each once, with the state it was first seen in.
 class Faults {
   public:
-    Faults(Page page, int workType)
-        : page_(pageName(page)), form_(workType ? workTypeName(workType) : "no form")
+    Faults(Page page, WorkType workType)
+        : page_(pageName(page)), form_(isForm(workType) ? workTypeName(workType) : "no form")
     {
     }
     void setState(std::string state) { state_ = std::move(state); }
@@ -187,17 +187,17 @@ void checkRunOn(const std::vector<QLabel *> &labels, Faults &faults)
         }
 }
 
-std::string formLabel(int workType)
+std::string formLabel(WorkType workType)
 {
     std::string label;
-    for (char c : workType ? workTypeName(workType) : std::string("NoForm"))
+    for (char c : isForm(workType) ? workTypeName(workType) : std::string("NoForm"))
         if (std::isalnum(static_cast<unsigned char>(c)))
             label += c;
     return label;
 }
 
 // Saves a picture of the window when TAVROLUNE_SCREENSHOTS names a folder.
-void savePicture(Window *window, int workType, Page page, const std::string &state = {})
+void savePicture(Window *window, WorkType workType, Page page, const std::string &state = {})
 {
     QByteArray dir = qgetenv("TAVROLUNE_SCREENSHOTS");
     if (!dir.isEmpty())
@@ -254,7 +254,7 @@ void measure(Window *window, Faults &faults)
 // Clicks every option and check box the window shows, once each, going first into
 // what the last click brought into view: every Yes/No cascade is opened, measured,
 // and closed again. Stops when a click leaves the window.
-void explore(QPointer<Window> window, int workType, Faults &faults)
+void explore(QPointer<Window> window, WorkType workType, Faults &faults)
 {
     std::map<QAbstractButton *, int> seenAt;
     std::set<QAbstractButton *> clicked;
@@ -283,17 +283,24 @@ void explore(QPointer<Window> window, int workType, Faults &faults)
     }
 }
 
-// One test for each form, and one (0) for the windows shown before a form is chosen.
-class Windows : public test::Journey, public ::testing::WithParamInterface<int> {};
+// One test for each form, and one (NoForm) for the windows shown before a form is chosen.
+class Windows : public test::Journey, public ::testing::WithParamInterface<WorkType> {};
+
+std::vector<WorkType> noFormAndEveryForm()
+{
+    std::vector<WorkType> types{WorkType::NoForm};
+    types.insert(types.end(), kForms.begin(), kForms.end());
+    return types;
+}
 
 TEST_P(Windows, EveryWindowIsNamedReadableAndUnclipped)
 {
-    const int workType = GetParam();
+    const WorkType workType = GetParam();
     int made = 0;
     for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
         Page page = static_cast<Page>(i);
         program.clearWorkRecord();
-        work.work_type = static_cast<std::int16_t>(workType);
+        work.work_type = workType;
         work.print_reached = true;
         QPointer<Window> window = makeWindow(wizard, page);
         if (!window)
@@ -315,8 +322,8 @@ TEST_P(Windows, EveryWindowIsNamedReadableAndUnclipped)
     EXPECT_GE(made, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, Windows, ::testing::Range(0, 20),
-                         [](const ::testing::TestParamInfo<int> &info) {
+INSTANTIATE_TEST_SUITE_P(EveryForm, Windows, ::testing::ValuesIn(noFormAndEveryForm()),
+                         [](const ::testing::TestParamInfo<WorkType> &info) {
                              return formLabel(info.param);
                          });
 

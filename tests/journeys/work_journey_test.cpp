@@ -10,12 +10,15 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 struct WorkJourney : test::Journey {
     void startTitlePage()
     {
-        work.work_type = 1;
+        work.work_type = TX;
         open(Page::Form1);
         ASSERT_EQ(page(), Page::Form1);
     }
@@ -91,14 +94,14 @@ TEST_F(WorkJourney, AMultiLineBoxLeftAloneSavesItsTextAsTheFileGaveIt)
 {
     struct Box {
         Page page;
-        std::int16_t workType;
+        WorkType workType;
         const char *name;
         std::string WorkRecord::*field;
     };
     const Box boxes[] = {
-        {Page::Form1, 1, "collective_title", &WorkRecord::collective_title},
-        {Page::frmTitleSr, 3, "title", &WorkRecord::title},
-        {Page::frmCon2, 10, "con_title2", &WorkRecord::con_title2},
+        {Page::Form1, TX, "collective_title", &WorkRecord::collective_title},
+        {Page::frmTitleSr, SR, "title", &WorkRecord::title},
+        {Page::frmCon2, CON, "con_title2", &WorkRecord::con_title2},
     };
     // A lone line feed is an ordinary character of a work file's line.
     const std::string given = "Guide\nTo\r\nClassics";
@@ -258,7 +261,7 @@ TEST_F(WorkJourney, BackInTheInterviewAFormsWorkIsStillAskedAbout)
             EXPECT_EQ(page(), at);
             EXPECT_FALSE(wizard.quitting());
             EXPECT_EQ(work.title, "Harbour Lights");
-            EXPECT_EQ(work.work_type, 3);
+            EXPECT_EQ(work.work_type, SR);
         }
     }
 
@@ -273,7 +276,7 @@ TEST_F(WorkJourney, BackInTheInterviewAFormsWorkIsStillAskedAbout)
     reread.clear();
     readBufferString(reread, cp1252::decode(test::readBytes(saved("harbour.tvc"))));
     EXPECT_EQ(reread.title, "Harbour Lights");
-    EXPECT_EQ(reread.work_type, 3);
+    EXPECT_EQ(reread.work_type, SR);
     desktop.answers = {Answer::No};
     menu("mnuNew");
     EXPECT_EQ(desktop.questions.back(), "Do you want to save \"harbour.tvc\"?");
@@ -320,7 +323,7 @@ TEST_F(WorkJourney, TheOpeningScreenOpensAWorkFile)
 {
     WorkRecord saved_;
     saved_.clear();
-    saved_.work_type = 1;
+    saved_.work_type = TX;
     saved_.title = "From disk";
     test::writeBytes(saved("disk.tvc"), cp1252::encode(makeBufferString(saved_)) + "\r\n");
     open(Page::frmTavroluneOpen);

@@ -10,6 +10,9 @@
 #include "output/writers.h"
 
 namespace tavro::output {
+
+using enum WorkType;
+
 namespace {
 
 void addAuthor(WorkRecord &w, int n)
@@ -28,10 +31,10 @@ void addTitle(WorkRecord &w, int n)
     gattTitleList().store(w, n);
 }
 
-WorkRecord restored(int workType, int authors, int titles)
+WorkRecord restored(WorkType workType, int authors, int titles)
 {
     WorkRecord w;
-    w.work_type = static_cast<std::int16_t>(workType);
+    w.work_type = workType;
     w.title = "La Notte";
     w.g_number_of_authors = static_cast<std::int16_t>(authors);
     w.gattgrp_number_of_titles = static_cast<std::int16_t>(titles);

@@ -9,8 +9,12 @@
 #include "output/plan.h"
 #include "output/print_buttons.h"
 #include "output/writers.h"
+#include "support/work_type_printer.h"
 
 namespace tavro::output {
+
+using enum WorkType;
+
 namespace {
 
 void addMailing(WorkRecord &w)
@@ -22,10 +26,10 @@ void addMailing(WorkRecord &w)
     w.cert_addr_zip = "78701";
 }
 
-WorkRecord photographs(int workType, int count, int stored)
+WorkRecord photographs(WorkType workType, int count, int stored)
 {
     WorkRecord w;
-    w.work_type = static_cast<std::int16_t>(workType);
+    w.work_type = workType;
     w.number_of_photographs = static_cast<std::int16_t>(count);
     for (int n = 1; n <= stored; ++n) {
         w.photo_title = "Photo " + std::to_string(n);
@@ -218,9 +222,9 @@ TEST(GroupWriters, FormCa)
 // Every slot the plan fills, for every form, gives a sheet of the blank it names.
 TEST(GroupWriters, EverySlotOfEveryFormPrints)
 {
-    for (int type = TX; type <= GRCP; ++type) {
+    for (WorkType type : kForms) {
         WorkRecord w;
-        w.work_type = static_cast<std::int16_t>(type);
+        w.work_type = type;
         w.num_authors = 8;
         w.title_con = w.claimant_con = true;
         w.grcp_attached = true;

@@ -10,6 +10,9 @@
 #include "output/writers.h"
 
 namespace tavro::output {
+
+using enum WorkType;
+
 namespace {
 
 TEST(MaskWorkWriters, OwnerAddressLine)
@@ -34,10 +37,10 @@ TEST(MaskWorkWriters, OwnerAddressLine)
             << c.expected;
 }
 
-WorkRecord maskWork(int workType, int owners)
+WorkRecord maskWork(WorkType workType, int owners)
 {
     WorkRecord w;
-    w.work_type = static_cast<std::int16_t>(workType);
+    w.work_type = workType;
     w.title = "Chip A1";
     w.num_mw_owners = static_cast<std::int16_t>(owners);
     for (int n = 1; n <= owners; ++n) {

@@ -9,6 +9,9 @@
 #include "output/writers.h"
 
 namespace tavro::output {
+
+using enum WorkType;
+
 namespace {
 
 const char *const kClaimantPrompt = "Name of Author or Other Copyright Claimant";
@@ -69,10 +72,10 @@ void maskWorkOwner(WorkRecord &w, const std::string &org, const std::string &cit
 }
 
 // The sheets, each from a record alone.
-const auto formTx = [](WorkRecord w) { return writeBasicForm(w, "formtx.pdf"); };
-const auto formPa = [](WorkRecord w) { return writeBasicForm(w, "formpa.pdf"); };
-const auto formSr = [](WorkRecord w) { return writeBasicForm(w, "formsr.pdf"); };
-const auto formVa = [](WorkRecord w) { return writeBasicForm(w, "formva.pdf"); };
+const auto formTx = [](WorkRecord w) { return writeBasicForm(w, TX); };
+const auto formPa = [](WorkRecord w) { return writeBasicForm(w, PA); };
+const auto formSr = [](WorkRecord w) { return writeBasicForm(w, SR); };
+const auto formVa = [](WorkRecord w) { return writeBasicForm(w, VA); };
 const auto conAuthors = [](WorkRecord w) { return writeConSheet(w, 4, 0); };
 // Authors on the front when there are any, else the owners.
 const auto gattConFront = [](WorkRecord w) {
@@ -84,7 +87,7 @@ const auto seGroupSheet = [](WorkRecord w) { return writeSeGroupForm(w, 0); };
 
 struct Case {
     const char *what;
-    int workType;
+    WorkType workType;
     void (*answer)(WorkRecord &);
     Sheet (*print)(WorkRecord);
     const char *field, *printed;
@@ -93,7 +96,7 @@ struct Case {
 std::string printedIn(const Case &c)
 {
     WorkRecord w;
-    w.work_type = static_cast<std::int16_t>(c.workType);
+    w.work_type = c.workType;
     c.answer(w);
     for (const FieldValue &f : c.print(w).fields)
         if (f.name == c.field)

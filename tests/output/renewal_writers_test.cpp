@@ -8,8 +8,12 @@
 #include "output/plan.h"
 #include "output/print_buttons.h"
 #include "output/writers.h"
+#include "support/work_type_printer.h"
 
 namespace tavro::output {
+
+using enum WorkType;
+
 namespace {
 
 void addClaimant(WorkRecord &w, int n, const std::string &name)
@@ -39,10 +43,10 @@ void addWork(WorkRecord &w, int n)
     groupRenewalList().clearFields(w);
 }
 
-WorkRecord renewal(int workType, int claimants, int works)
+WorkRecord renewal(WorkType workType, int claimants, int works)
 {
     WorkRecord w;
-    w.work_type = static_cast<std::int16_t>(workType);
+    w.work_type = workType;
     w.title = "Old Songs";
     w.num_renewal_claimants = static_cast<std::int16_t>(claimants);
     w.num_group_renewals = static_cast<std::int16_t>(works);
@@ -279,7 +283,7 @@ TEST(RenewalWriters, FormReConOnItsOwn)
 TEST(RenewalWriters, ReConHeaderClaimant)
 {
     struct Case {
-        int workType;
+        WorkType workType;
         const char *typed, *expected;
     };
     const Case cases[] = {

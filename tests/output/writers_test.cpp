@@ -12,6 +12,9 @@
 #include "output/writers.h"
 
 namespace tavro::output {
+
+using enum WorkType;
+
 namespace {
 
 // "name = value" lines, one per field, in the order written.
@@ -109,7 +112,7 @@ TEST(Writers, SevenAuthorsOnFormTxAndTwoConSheets)
     auto kinds = conKinds(w);
     EXPECT_EQ(kinds, (std::array<int, 3>{1, 4, 0}));
 
-    Sheet tx = writeBasicForm(w, "formtx.pdf");
+    Sheet tx = writeBasicForm(w, TX);
     EXPECT_EQ(listOf(only(tx.fields, {"name of author 2a", "name of author 2b", "name of author 2c",
                                       "citizen 2b", "domicled 2b", "nature 2c"})),
               "name of author 2a = Author 1\n"
@@ -146,7 +149,7 @@ TEST(Writers, PrintingLeavesTheRecordAsItWas)
 {
     WorkRecord w = txWithAuthors(4);
     w.author_name = "being edited";
-    writeBasicForm(w, "formtx.pdf");
+    writeBasicForm(w, TX);
     writeConSheet(w, 4, 3);
     EXPECT_EQ(w.author_name, "being edited");
 }
@@ -203,16 +206,16 @@ TEST(Writers, BasicFormSpacesThatDependOnAnswers)
     w.cert = 3;
     w.cert_name = "Withdrawn Agent";
     w.year_completed = 0;
-    Sheet tx = writeBasicForm(w, "formtx.pdf");
+    Sheet tx = writeBasicForm(w, TX);
     EXPECT_EQ(listOf(only(tx.fields, {"issue", "authorized", "creation 3a", "month 3b", "a pr", "cert owner"})),
               "issue = Spring 2001\ncreation 3a = 0\nmonth 3b = \ncert owner = Yes\n");
     w.cert = 4;
     w.corr_area_code = "512";
     w.corr_phone_number = "555";
-    Sheet pa = writeBasicForm(w, "formpa.pdf");
+    Sheet pa = writeBasicForm(w, PA);
     EXPECT_EQ(listOf(only(pa.fields, {"authorized", "area code 1", "phone 1", "agent", "issue"})),
               "area code 1 = 512\nphone 1 = 555\nauthorized = Withdrawn Agent\nagent = Yes\n");
-    EXPECT_EQ(listOf(only(writeBasicForm(w, "formtx.pdf").fields, {"phone 1"})), "phone 1 = 512-555\n");
+    EXPECT_EQ(listOf(only(writeBasicForm(w, TX).fields, {"phone 1"})), "phone 1 = 512-555\n");
 }
 
 TEST(Writers, GrCpRowsAcrossSheets)

@@ -20,6 +20,9 @@
 #include "support/journey.h"
 
 namespace tavro {
+
+using enum WorkType;
+
 namespace {
 
 // A text of exactly `length` characters made of `words`, ending in "END", so that

@@ -13,9 +13,9 @@ namespace {
 
 TEST(WriterNames, EveryWrittenFieldIsInItsBlank)
 {
-    for (int type = TX; type <= GRCP; ++type) {
+    for (WorkType type : kForms) {
         WorkRecord w;
-        w.work_type = static_cast<std::int16_t>(type);
+        w.work_type = type;
         w.num_authors = 8;
         w.title_con = w.claimant_con = w.derivative_con = true;
         w.grcp_attached = true;

@@ -18,6 +18,7 @@
 #include "pages/skeleton/wizard.h"
 #include "support/faulty_file_system.h"
 #include "support/scripted_desktop.h"
+#include "support/work_type_printer.h"
 #include "support/temp_folder.h"
 #include "toolkit/pictures.h"
 

@@ -311,7 +311,7 @@ int realTurns(const std::string &which, int authors)
     tavro::applyLook(*qApp);
     Rig rig;
     tavro::WorkRecord &work = rig.program.work;
-    work.work_type = tavro::TX;
+    work.work_type = tavro::WorkType::TX;
     work.title = "Harbour Lights";
     work.year_completed = 2020;
     tavro::Page first = tavro::Page::Form1;

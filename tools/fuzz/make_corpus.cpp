@@ -32,7 +32,7 @@ void put(const std::string &target, const std::string &name, const std::string &
 
 // A work of a form with answers in every text box, numbers and ticks set, and
 // three records in every list.
-WorkRecord sampleWork(int workType)
+WorkRecord sampleWork(WorkType workType)
 {
     WorkRecord w;
     w.clear();
@@ -54,7 +54,7 @@ WorkRecord sampleWork(int workType)
             setFieldText(w, field, std::to_string(n % 3 + 1));
         }
     }
-    w.work_type = static_cast<std::int16_t>(workType);
+    w.work_type = workType;
     const PackedList *lists[] = {&authorList(),     &photoList(),      &contributionList(),
                                  &serialList(),     &mwOwnerList(),    &reclaimantList(),
                                  &groupRenewalList(), &gattAuthorList(), &gattTitleList()};
@@ -89,8 +89,8 @@ int main(int argc, char **argv)
     }
     root = argv[1];
 
-    const int forms[] = {TX, SR, GRPPHCON, RE, GATT, MW, SEG, GRCP};
-    for (int form : forms) {
+    using enum WorkType;
+    for (WorkType form : {TX, SR, GRPPHCON, RE, GATT, MW, SEG, GRCP}) {
         WorkRecord w = sampleWork(form);
         std::string name = workTypeName(form).substr(5);
         for (char &c : name)

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::broken("a refused work file gets exactly one message");
         return 0;
     }
-    if (program.work.work_type < 1 || program.work.work_type > 19)
+    if (!isForm(program.work.work_type))
         fuzz::broken("an opened work belongs to one of the nineteen forms");
 
     stepThroughLists(program.work);

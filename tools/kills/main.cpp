@@ -105,7 +105,7 @@ void fillList(WorkRecord &work, const PackedList &list, int records, int variant
 WorkRecord largeWork(int variant)
 {
     WorkRecord work;
-    work.work_type = 1;
+    work.work_type = WorkType::TX;
     for (const FieldInfo &field : savedFields()) {
         std::string name = field.name;
         if (field.kind == FieldKind::Text &&

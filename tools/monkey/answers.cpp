@@ -289,7 +289,7 @@ void others(WorkRecord &w)
 
 } // namespace
 
-void fillAnswers(WorkRecord &w, int type)
+void fillAnswers(WorkRecord &w, WorkType type)
 {
     // The lists share the current-record fields: each list is stored whole before
     // the next one is written, and every form's own fields are set, whichever form
@@ -301,6 +301,7 @@ void fillAnswers(WorkRecord &w, int type)
     maskWorks(w);
     others(w);
     contact(w);
+    using enum WorkType;
     w.title = type == GATT || type == GATTGRP || type == GATTCON ? "Les Lumi\u00e8res du Nord"
               : type == SEG || type == GDN                      ? "The Harbour Gazette"
               : type == MW || type == MWCON                     ? "Orbit 7 signal processor"
@@ -313,7 +314,7 @@ void fillAnswers(WorkRecord &w, int type)
     }
     if (type == SEG)
         w.published_nation = "Canada";
-    w.work_type = static_cast<std::int16_t>(type);
+    w.work_type = type;
 }
 
 } // namespace tavro::monkey

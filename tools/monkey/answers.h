@@ -8,6 +8,6 @@ namespace tavro::monkey {
 
 // Fills `work` with answers for form `type` (and for the fields the form shares
 // with others). Lists get two or three records.
-void fillAnswers(WorkRecord &work, int type);
+void fillAnswers(WorkRecord &work, WorkType type);
 
 } // namespace tavro::monkey

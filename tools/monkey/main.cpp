@@ -403,7 +403,7 @@ public:
             if (!windows_.count(name))
                 std::printf(" %s", name.c_str());
         std::printf("\n  forms reached (%zu of 19):", forms_.size());
-        for (int type : forms_)
+        for (WorkType type : forms_)
             std::printf(" [%s]", workTypeName(type).c_str());
         std::printf("\n");
         // A run long enough to go everywhere that missed a form has not tested it.
@@ -425,7 +425,7 @@ private:
     void makeWorkFiles()
     {
         Session maker(root_, *files_, desktop_);
-        for (int type = 1; type <= 19; ++type) {
+        for (WorkType type : kForms) {
             std::string name = workTypeName(type).substr(5);
             std::replace(name.begin(), name.end(), '/', '-');
             // A work with every answer given, for the command line and the dialogs,
@@ -436,7 +436,7 @@ private:
             save(maker, workFiles_.back());
             // ...and an empty one, for the dialogs: the checks on first entries.
             maker.program.clearWorkRecord();
-            maker.program.work.work_type = std::int16_t(type);
+            maker.program.work.work_type = type;
             save(maker, root_ + "/savedwork/form " + name + " (empty).tvc");
         }
         // And a damaged one.
@@ -457,7 +457,7 @@ private:
     void listWindows()
     {
         Session maker(root_, *files_, desktop_);
-        maker.program.work.work_type = 1;
+        maker.program.work.work_type = WorkType::TX;
         for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
             Page page = static_cast<Page>(i);
             if (Window *window = makeWindow(maker.wizard, page)) {
@@ -550,8 +550,8 @@ private:
             fail("no window is visible");
         noteVisible();
         Window *now = active();
-        int type = session_->program.work.work_type;
-        if (now && !isShellWindow(now->page()) && type >= 1 && type <= 19)
+        WorkType type = session_->program.work.work_type;
+        if (now && !isShellWindow(now->page()) && isForm(type))
             forms_.insert(type);
     }
 
@@ -814,7 +814,7 @@ private:
     long starts_ = 0, exits_ = 0, refusals_ = 0;
     std::map<std::string, long> windows_;
     std::set<std::string> tableWindows_;
-    std::set<int> forms_;
+    std::set<WorkType> forms_;
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const DateMessages publishedDate{"You must enter the Published Date Month.",

@@ -114,13 +114,16 @@ frmGrCpInfo::frmGrCpInfo(Wizard &wizard)
 
 Strip frmGrCpInfo::strip() const
 {
-    if (work.work_type == GRCP)
+    if (work.work_type == WorkType::GRCP)
         return {.current = 2, .boxes = 3};
     return {.current = 10, .boxes = 11};
 }
 
 // Form GR/CP on its own starts its list from its first page; attached to a basic
 // form, the list follows the certificate address.
-Page frmGrCpInfo::beforeList() { return work.work_type == GRCP ? Page::frmGrCp1 : Page::frmTx14; }
+Page frmGrCpInfo::beforeList()
+{
+    return work.work_type == WorkType::GRCP ? Page::frmGrCp1 : Page::frmTx14;
+}
 
 } // namespace tavro

@@ -5,6 +5,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const Help authorHelp{

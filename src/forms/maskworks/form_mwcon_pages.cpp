@@ -149,7 +149,7 @@ frmMwCon3::frmMwCon3(Wizard &wizard) : WizardPage(wizard, Page::frmMwCon3)
     onStore([this] { storeTexts(); });
 }
 
-bool frmMwCon3::sideTrip() const { return work.work_type == MW; }
+bool frmMwCon3::sideTrip() const { return work.work_type == WorkType::MW; }
 
 void frmMwCon3::storeTexts()
 {
@@ -196,7 +196,7 @@ void frmMwCon3::loaded() { showHelp(loadHelp); }
 
 Strip frmMwCon3::strip() const
 {
-    if (work.work_type == MWCON)
+    if (work.work_type == WorkType::MWCON)
         return {.current = 3, .boxes = 5};
     return {.current = work.mwcon_type_contribution ? 4 : 1, .boxes = 9};
 }

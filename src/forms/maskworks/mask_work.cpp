@@ -12,7 +12,7 @@ ListCursor ownerCursor()
 
 Strip ownerStrip(const WorkRecord &work, const std::string &space)
 {
-    if (work.work_type == MWCON)
+    if (work.work_type == WorkType::MWCON)
         return {.current = 4, .boxes = 5};
     return {.space = space, .current = 2, .boxes = 9};
 }

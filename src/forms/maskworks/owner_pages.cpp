@@ -64,14 +64,22 @@ const CountryMessages ownerCountries{
 using P = Profile;
 const ProfileCopy ownerFromProfile[] = {
     {"mw_owner_name", fullName},
-    {"mw_owner_addr_street1", &P::prof_street1},
-    {"mw_owner_addr_street2", &P::prof_street2},
-    {"mw_owner_addr_apt", &P::prof_apt},
-    {"mw_owner_addr_city", &P::prof_city},
-    {"mw_owner_addr_state", &P::prof_state},
-    {"mw_owner_addr_zip", &P::prof_zip},
     {"mw_ownerorg", &P::prof_org},
 };
+
+// The owner's address has no country. The apartment's texts follow its text, not
+// its focus, so its box declares no help.
+using W = WorkRecord;
+const AddressDesign ownerAddress{
+    {"mw_owner_addr_street1", &W::mw_owner_addr_street1, 40, streetHelp},
+    {"mw_owner_addr_street2", &W::mw_owner_addr_street2, 40, street2Help},
+    {"mw_owner_addr_apt", &W::mw_owner_addr_apt, 5, {}},
+    {"mw_owner_addr_city", &W::mw_owner_addr_city, 25, cityHelp},
+    {"mw_owner_addr_state", &W::mw_owner_addr_state, 28, stateHelp},
+    {"mw_owner_addr_zip", &W::mw_owner_addr_zip, 10, zipHelp},
+    {},
+    {},
+    true};
 const ProfileCopy citizenshipFromProfile[] = {{"mw_owner_nationality", &P::prof_country}};
 
 } // namespace
@@ -86,7 +94,10 @@ frmMwOwnerNum::frmMwOwnerNum(Wizard &wizard) : CountedPage(wizard, Page::frmMwOw
     lines({{"Please Enter Number of Owners", {count}}}, twips(2640, 1200, 7095, 800));
 }
 
-Page frmMwOwnerNum::backTarget() { return work.work_type == MWCON ? Page::frmMwCon3 : Page::frmTitleMw; }
+Page frmMwOwnerNum::backTarget()
+{
+    return work.work_type == WorkType::MWCON ? Page::frmMwCon3 : Page::frmTitleMw;
+}
 
 Page frmMwOwnerNum::nextTarget()
 {
@@ -112,7 +123,7 @@ OwnerPage::OwnerPage(Wizard &wizard, Page page, Options options)
     onLoad([this, number] { number->setText(QString::number(current())); });
 }
 
-Page OwnerPage::afterList() { return work.work_type == MWCON ? Page::frmPrint : Page::frmMwOwner1; }
+Page OwnerPage::afterList() { return work.work_type == WorkType::MWCON ? Page::frmPrint : Page::frmMwOwner1; }
 
 // ---- Name and address ----
 
@@ -121,28 +132,16 @@ frmMwOwnerInfo::frmMwOwnerInfo(Wizard &wizard)
 {
     auto org = textBox("mw_ownerorg", work.mw_ownerorg, 40).listText().help(organizationHelp);
     auto name = textBox("mw_owner_name", work.mw_owner_name, 25).listText().help(nameHelp);
-    auto street1 = textBox("mw_owner_addr_street1", work.mw_owner_addr_street1, 40).listText().help(streetHelp);
-    auto street2 = textBox("mw_owner_addr_street2", work.mw_owner_addr_street2, 40).listText().help(street2Help);
-    // The apartment's texts follow its text, not its focus.
-    auto apt = textBox("mw_owner_addr_apt", work.mw_owner_addr_apt, 5).listText();
-    connect(apt.get(), &QLineEdit::textChanged, this,
-            [this] { showHelp(aptHelp); });
-    auto city = textBox("mw_owner_addr_city", work.mw_owner_addr_city, 25).listText().help(cityHelp);
-    auto state = textBox("mw_owner_addr_state", work.mw_owner_addr_state, 28).listText().help(stateHelp);
-    auto zip = textBox("mw_owner_addr_zip", work.mw_owner_addr_zip, 10).listText().help(zipHelp);
+    AddressBoxes a = addressBoxes(ownerAddress);
+    connect(a.apt, &QLineEdit::textChanged, this, [this] { showHelp(aptHelp); });
     storesRecord();
 
-    lines({{"Owner Organization", {org}},
-           {"Owner Name", {name}},
-           {"Street Address", {street1}},
-           {"Address Line 2", {street2}},
-           {"Apt/Suite", {apt}},
-           {"City", {city}},
-           {"State/Province", {state}},
-           {"Postal Code", {zip}}},
-          twips(2640, 1080, 7095, 4500));
+    std::vector<Line> all{{"Owner Organization", {org}}, {"Owner Name", {name}}};
+    for (Line &line : addressLines(a, AddressLayout::OnePerLine))
+        all.push_back(std::move(line));
+    lines(all, twips(2640, 1080, 7095, 4500));
 
-    const std::vector<TextBox *> boxes = {org, name, street1, street2, apt, city, state, zip};
+    const std::vector<TextBox *> boxes = {org, name, a.street1, a.street2, a.apt, a.city, a.state, a.zip};
     check([boxes] { return std::any_of(boxes.begin(), boxes.end(), [](TextBox *b) { return !isBlank(b); }); },
           nullptr, "You must enter Owner Information.");
 }

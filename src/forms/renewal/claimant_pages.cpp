@@ -1,11 +1,12 @@
 // The two pages of each renewal claimant: the address page and the claim page.
 
 #include "core/forms.h"
-#include "core/profile.h"
 #include "core/renewal_lists.h"
 #include "renewal_pages.h"
 
 namespace tavro {
+
+using enum WorkType;
 
 namespace {
 
@@ -153,17 +154,20 @@ Strip claimantStrip(const WorkRecord &work)
     return formReStrip("1", 1, work.re_orig_reg == 1);
 }
 
-using P = Profile;
-const ProfileCopy addressFromProfile[] = {
-    {"reclaimant_name", fullName},
-    {"reclaimant_addr_street1", &P::prof_street1},
-    {"reclaimant_addr_street2", &P::prof_street2},
-    {"reclaimant_addr_apt", &P::prof_apt},
-    {"reclaimant_addr_city", &P::prof_city},
-    {"reclaimant_addr_state", &P::prof_state},
-    {"reclaimant_addr_zip", &P::prof_zip},
-    {"reclaimant_addr_country", &P::prof_country},
-};
+const ProfileCopy nameFromProfile[] = {{"reclaimant_name", fullName}};
+
+using W = WorkRecord;
+const AddressDesign address{
+    {"reclaimant_addr_street1", &W::reclaimant_addr_street1, 60,
+     {"Street Address", "", "100 Chestnut Boulevard; 1 Metro Plaza"}},
+    {"reclaimant_addr_street2", &W::reclaimant_addr_street2, 55, {"Address 2", "", "2nd Floor; Building 11"}},
+    {"reclaimant_addr_apt", &W::reclaimant_addr_apt, 5, {"Apt./Suite", "", "3 G"}},
+    {"reclaimant_addr_city", &W::reclaimant_addr_city, 35, {"City", "", "Chicago"}},
+    {"reclaimant_addr_state", &W::reclaimant_addr_state, 35, {"State", "", "Illinois"}},
+    {"reclaimant_addr_zip", &W::reclaimant_addr_zip, 10, {"Postal Code", "", "60019"}},
+    {"reclaimant_addr_country", &W::reclaimant_addr_country, 35, {"Country", "", "United States"}},
+    addressInstruction,
+    true};
 
 WizardPage::Options claimOptions()
 {
@@ -177,40 +181,16 @@ WizardPage::Options claimOptions()
 // ---- The address page ----
 
 frmReClaimantInfo1::frmReClaimantInfo1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReClaimantInfo1, loadingProfiles(addressFromProfile))
+    : WizardPage(wizard, Page::frmReClaimantInfo1, loadingProfiles(nameFromProfile))
 {
     // The claimant is chosen before the boxes are filled from it.
     onLoad([this] { reclaimantCursor().enter(work); });
 
-    struct Row {
-        const char *name, *caption;
-        std::string WorkRecord::*field;
-        int limit;
-        Help help;
-    };
-    const Row rows[] = {
-        {"reclaimant_name", "Claimant Name", &WorkRecord::reclaimant_name, 115, claimantNameHelp},
-        {"reclaimant_addr_street1", "Street Address", &WorkRecord::reclaimant_addr_street1, 60,
-         {"Street Address", addressInstruction, "100 Chestnut Boulevard; 1 Metro Plaza"}},
-        {"reclaimant_addr_street2", "Address Line 2", &WorkRecord::reclaimant_addr_street2, 55,
-         {"Address 2", addressInstruction, "2nd Floor; Building 11"}},
-        {"reclaimant_addr_apt", "Apt/Suite", &WorkRecord::reclaimant_addr_apt, 5,
-         {"Apt./Suite", addressInstruction, "3 G"}},
-        {"reclaimant_addr_city", "City", &WorkRecord::reclaimant_addr_city, 35,
-         {"City", addressInstruction, "Chicago"}},
-        {"reclaimant_addr_state", "State/Province", &WorkRecord::reclaimant_addr_state, 35,
-         {"State", addressInstruction, "Illinois"}},
-        {"reclaimant_addr_zip", "Postal Code", &WorkRecord::reclaimant_addr_zip, 10,
-         {"Postal Code", addressInstruction, "60019"}},
-        {"reclaimant_addr_country", "Country", &WorkRecord::reclaimant_addr_country, 35,
-         {"Country", addressInstruction, "United States"}},
-    };
     number_ = label("Label11", "").bold();
-    std::vector<Line> lineList{{"Renewal Claimant:", {number_}}};
-    for (const Row &row : rows) {
-        auto box = textBox(row.name, work.*row.field, row.limit).listText().help(row.help);
-        lineList.push_back({row.caption, {box}});
-    }
+    auto name = textBox("reclaimant_name", work.reclaimant_name, 115).listText().help(claimantNameHelp);
+    std::vector<Line> lineList{{"Renewal Claimant:", {number_}}, {"Claimant Name", {name}}};
+    for (Line &line : addressLines(addressBoxes(address), AddressLayout::OnePerLine))
+        lineList.push_back(std::move(line));
     lines(lineList, twips(2640, 700, 7095, 5000));
     onLoad([this] { number_->setText(QString::number(work.cur_reclaimant_num)); });
     onStore([this] { reclaimantCursor().store(work); });

@@ -7,6 +7,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const Help openingHelp{

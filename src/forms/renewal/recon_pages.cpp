@@ -9,7 +9,10 @@ namespace tavro {
 
 namespace {
 
-QString reconCaption() { return QString::fromStdString(workTypeName(RECON)) + " - Tavrolune Copyright"; }
+QString reconCaption()
+{
+    return QString::fromStdString(workTypeName(WorkType::RECON)) + " - Tavrolune Copyright";
+}
 
 // One claimant's name and address as one text; the claimants collect.
 std::string claimantText(const Profile &p)

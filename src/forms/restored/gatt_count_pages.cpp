@@ -65,7 +65,7 @@ GattCountPage::GattCountPage(Wizard &wizard, Page page) : WizardPage(wizard, pag
 
 Strip GattCountPage::strip() const
 {
-    if (work.work_type != GATTCON)
+    if (work.work_type != WorkType::GATTCON)
         return kind_.formStrip;
     int box = kind_.space == gatt::Space::Titles ? gatt::titlesBox(work) : gatt::spaceBox(work, kind_.space);
     return gatt::conStrip(work, "B", box);
@@ -87,7 +87,7 @@ void GattCountPage::recordForPrint()
 
 Page GattCountPage::backTarget()
 {
-    if (work.work_type == GATTCON)
+    if (work.work_type == WorkType::GATTCON)
         return gatt::backBefore(work, kind_.space);
     if (kind_.page == Page::frmGattAuthors)
         return Page::frmGattGrp1;

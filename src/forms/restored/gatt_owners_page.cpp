@@ -64,7 +64,10 @@ GattOwnersPage::GattOwnersPage(Wizard &wizard) : WizardPage(wizard, Page::frmGat
     })->setGeometry(twips(2760, 4560, 2070, 345));
 }
 
-Strip GattOwnersPage::strip() const { return gatt::formStrip(work.work_type == GATTGRP ? "4" : "2", 4); }
+Strip GattOwnersPage::strip() const
+{
+    return gatt::formStrip(work.work_type == WorkType::GATTGRP ? "4" : "2", 4);
+}
 
 Page GattOwnersPage::backTarget()
 {

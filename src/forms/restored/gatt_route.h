@@ -36,7 +36,10 @@ int titlesBox(const WorkRecord &work);
 inline Strip formStrip(std::string space, int current) { return {.space = space, .current = current, .boxes = 10}; }
 
 // The two continued pages serve as side trips of Forms GATT and GATT/GRP.
-inline bool isSideTrip(int workType) { return workType == 8 || workType == 16; }
+inline bool isSideTrip(WorkType workType)
+{
+    return workType == WorkType::GATT || workType == WorkType::GATTGRP;
+}
 
 } // namespace tavro::gatt
 

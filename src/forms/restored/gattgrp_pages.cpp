@@ -34,7 +34,7 @@ GattGrpTitlePage::GattGrpTitlePage(Wizard &wizard) : WizardPage(wizard, Page::fr
 
 Strip GattGrpTitlePage::strip() const
 {
-    if (work.work_type == GATTCON)
+    if (work.work_type == WorkType::GATTCON)
         return gatt::conStrip(work, "B", gatt::titlesBox(work));
     return gatt::formStrip("1", 1);
 }
@@ -43,7 +43,8 @@ Page GattGrpTitlePage::nextTarget()
 {
     if (work.cur_gatt_title_num < work.gattgrp_number_of_titles)
         return Page::frmGattGrpTitle; // the next title, on this page
-    return work.work_type == GATTCON ? gatt::nextAfter(work, gatt::Space::Titles) : Page::frmGattGrp1;
+    return work.work_type == WorkType::GATTCON ? gatt::nextAfter(work, gatt::Space::Titles)
+                                               : Page::frmGattGrp1;
 }
 
 Page GattGrpTitlePage::backTarget()

@@ -4,6 +4,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const Help previousHelp{

@@ -1,9 +1,10 @@
 #include "certificate_address_page.h"
 
 #include "core/forms.h"
-#include "core/profile.h"
 
 namespace tavro {
+
+using enum WorkType;
 
 namespace {
 
@@ -12,37 +13,34 @@ const QString kInstruction =
     "the windowed envelope for the mailing of copyright certification.";
 
 using W = WorkRecord;
-using P = Profile;
-const AddressBox boxes[] = {
-    {"cert_mail_name", 40, &W::cert_mail_name, "Certification Name",
-     "Whitfield, Margaret; Carter-Lowe, Daniel; Hensley, Robert III; Marsh, Thomas Sr.", fullName},
-    {"cert_addr_street1", 70, &W::cert_addr_street1, "Street Address", "400 Main Street",
-     &P::prof_street1},
-    {"cert_addr_street2", 70, &W::cert_addr_street2, "Address Line 2", "Media Building 5",
-     &P::prof_street2},
-    {"cert_addr_apt", 6, &W::cert_addr_apt, "Apt/Suite", "K29", &P::prof_apt},
-    {"cert_addr_city", 30, &W::cert_addr_city, "City", "San Diego", &P::prof_city},
-    {"cert_addr_state", 30, &W::cert_addr_state, "State", "CA", &P::prof_state},
-    {"cert_addr_zip", 10, &W::cert_addr_zip, "Postal Code", "50900", &P::prof_zip},
-    {"cert_addr_country", 32, &W::cert_addr_country, "Country", "United States", &P::prof_country},
-};
+const AddressDesign address{
+    {"cert_addr_street1", &W::cert_addr_street1, 70, {"Street Address", "", "400 Main Street"}},
+    {"cert_addr_street2", &W::cert_addr_street2, 70, {"Address Line 2", "", "Media Building 5"}},
+    {"cert_addr_apt", &W::cert_addr_apt, 6, {"Apt/Suite", "", "K29"}},
+    {"cert_addr_city", &W::cert_addr_city, 30, {"City", "", "San Diego"}},
+    {"cert_addr_state", &W::cert_addr_state, 30, {"State", "", "CA"}},
+    {"cert_addr_zip", &W::cert_addr_zip, 10, {"Postal Code", "", "50900"}},
+    {"cert_addr_country", &W::cert_addr_country, 32, {"Country", "", "United States"}},
+    kInstruction};
+
+const ProfileCopy fromProfile[] = {{"cert_mail_name", fullName}};
 
 } // namespace
 
-frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, addressOptions(boxes))
+frmTx14::frmTx14(Wizard &wizard) : ClosingPage(wizard, Page::frmTx14, loadingProfiles(fromProfile))
 {
-    std::vector<TextBox *> made = addressBoxes(boxes, kInstruction);
+    auto name = textBox("cert_mail_name", work.cert_mail_name, 40)
+                    .help({"Certification Name", kInstruction,
+                           "Whitfield, Margaret; Carter-Lowe, Daniel; Hensley, Robert III; Marsh, Thomas Sr."});
+    AddressBoxes a = addressBoxes(address);
 
     auto heading =
         label("Label1", "Certificate will be mailed to the address you give below").bold(9.75);
     heading->setMinimumWidth(px(6900));
-    lines({{"", {heading}},
-           {"Certification Name", {made[0]}},
-           {"Street Address", {made[1]}},
-           {"Address Line 2", {made[2]}},
-           {"Apt/Suite", {made[3], beside("lblCity", "City", made[4]), made[4]}},
-           {"State/Province", {made[5], beside("lblZip", "Postal Code", made[6]), made[6]}},
-           {"Country", {made[7]}}});
+    std::vector<Line> all{{"", {heading}}, {"Certification Name", {name}}};
+    for (Line &line : addressLines(a))
+        all.push_back(std::move(line));
+    lines(all);
 }
 
 Page frmTx14::startListAfterThisPage()

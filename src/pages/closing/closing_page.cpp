@@ -4,6 +4,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 // One cell of the table: the boxes shown (1 to `boxes`), the highlighted box and
@@ -68,25 +70,6 @@ Strip closingStrip(Page page, const WorkRecord &work)
     if (c.boxes == 0)
         c = fallback.*cell;
     return {.space = c.space, .current = c.current, .boxes = c.boxes};
-}
-
-WizardPage::Options addressOptions(std::span<const AddressBox> boxes)
-{
-    WizardPage::Options o = WizardPage::loadingProfiles({});
-    for (const AddressBox &b : boxes)
-        o.profileCopies.push_back({b.name, b.fromProfile});
-    return o;
-}
-
-std::vector<TextBox *> ClosingPage::addressBoxes(std::span<const AddressBox> boxes, const QString &instruction,
-                                                 std::string *unbound)
-{
-    std::vector<TextBox *> made;
-    for (const AddressBox &b : boxes) {
-        std::string &field = b.field ? work.*b.field : *unbound;
-        made.push_back(textBox(b.name, field, b.limit).help({b.heading, instruction, b.example}));
-    }
-    return made;
 }
 
 } // namespace tavro

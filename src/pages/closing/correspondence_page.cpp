@@ -5,6 +5,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const QString kInstruction =
@@ -13,48 +15,52 @@ const QString kInstruction =
     "is becomes necessary.";
 
 using W = WorkRecord;
+const AddressDesign address{
+    {"corr_addr_street1", &W::corr_addr_street1, 68, {"Street Address", "", "400 Main Street"}},
+    {"corr_addr_street2", &W::corr_addr_street2, 68, {"Address Line 2", "", "Media Building 5"}},
+    {"corr_apt", &W::corr_apt, 6, {"Apt/Suite", "", "K29"}},
+    {"corr_city", &W::corr_city, 28, {"City", "", "San Diego"}},
+    {"corr_state", &W::corr_state, 28, {"State", "", "CA"}},
+    {"corr_zip", &W::corr_zip, 10, {"Postal Code", "", "50900"}},
+    {"corr_country", &W::corr_country, 32, {"Country", "", "United States"}},
+    kInstruction};
+
 using P = Profile;
-const AddressBox boxes[] = {
-    {"corr_name", 52, &W::corr_name, "Correspondence Name",
-     "Ann Lee; Tom Bradford Jr.; Grace Whitfield; Samuel Ortiz III", fullName},
-    {"corr_addr_street1", 68, &W::corr_addr_street1, "Street Address", "400 Main Street",
-     &P::prof_street1},
-    {"corr_addr_street2", 68, &W::corr_addr_street2, "Address Line 2", "Media Building 5",
-     &P::prof_street2},
-    {"corr_apt", 6, &W::corr_apt, "Apt/Suite", "K29", &P::prof_apt},
-    {"corr_city", 28, &W::corr_city, "City", "San Diego", &P::prof_city},
-    {"corr_state", 28, &W::corr_state, "State", "CA", &P::prof_state},
-    {"corr_zip", 10, &W::corr_zip, "Postal Code", "50900", &P::prof_zip},
-    {"corr_country", 32, &W::corr_country, "Country", "United States", &P::prof_country},
-    {"corr_area_code", 3, &W::corr_area_code, "Area Code", "207", &P::prof_area_code},
-    {"corr_phone_number", 15, &W::corr_phone_number, "Phone Number", "555-7010",
-     &P::prof_phone_number},
-    {"corr_fax_area_code", 3, nullptr, "Fax Area Code", "207", &P::prof_fax_area_code},
-    {"corr_fax", 15, &W::corr_fax, "Fax Number", "555-7015", &P::prof_fax},
-    {"corr_email", 34, &W::corr_email, "Email",
-     "alee@harbourlights.com, tbradford@quarrylane.org, gwhitfield@northgate.net", &P::prof_email},
+const ProfileCopy fromProfile[] = {
+    {"corr_name", fullName},
+    {"corr_area_code", &P::prof_area_code},
+    {"corr_phone_number", &P::prof_phone_number},
+    {"corr_fax_area_code", &P::prof_fax_area_code},
+    {"corr_fax", &P::prof_fax},
+    {"corr_email", &P::prof_email},
 };
 
 } // namespace
 
-frmTx12::frmTx12(Wizard &wizard) : ClosingPage(wizard, Page::frmTx12, addressOptions(boxes))
+frmTx12::frmTx12(Wizard &wizard) : ClosingPage(wizard, Page::frmTx12, loadingProfiles(fromProfile))
 {
+    auto help = [](const char *heading, const char *example) { return Help{heading, kInstruction, example}; };
+    auto name = textBox("corr_name", work.corr_name, 52)
+                    .help(help("Correspondence Name", "Ann Lee; Tom Bradford Jr.; Grace Whitfield; Samuel Ortiz III"));
+    AddressBoxes a = addressBoxes(address);
+    // Only the telephone area code takes digits alone; the fax area code takes anything.
+    auto areaCode = textBox("corr_area_code", work.corr_area_code, 3).digitsOnly().help(help("Area Code", "207"));
+    auto phone = textBox("corr_phone_number", work.corr_phone_number, 15).help(help("Phone Number", "555-7010"));
     // The fax area code may never have been set; it reads as an empty text.
     onLoad([this] { faxAreaCode_ = work.corr_fax_area_code.value_or(""); });
-    std::vector<TextBox *> made = addressBoxes(boxes, kInstruction, &faxAreaCode_);
+    auto faxAreaCode = textBox("corr_fax_area_code", faxAreaCode_, 3).help(help("Fax Area Code", "207"));
     onStore([this] { work.corr_fax_area_code = faxAreaCode_; });
-    // Only the telephone area code takes digits alone; the fax area code takes anything.
-    made[8]->filter().accept.kind = Accept::Digits;
+    auto fax = textBox("corr_fax", work.corr_fax, 15).help(help("Fax Number", "555-7015"));
+    auto email = textBox("corr_email", work.corr_email, 34)
+                     .help(help("Email", "alee@harbourlights.com, tbradford@quarrylane.org, gwhitfield@northgate.net"));
 
-    lines({{"Correspondence Name", {made[0]}},
-           {"Street Address", {made[1]}},
-           {"Address Line 2", {made[2]}},
-           {"Apt/Suite", {made[3], beside("lblCity", "City", made[4]), made[4]}},
-           {"State/Province", {made[5], beside("lblZip", "Postal Code", made[6]), made[6]}},
-           {"Country", {made[7]}},
-           {"Area Code", {made[8], beside("lblPhone", "Phone Number", made[9]), made[9]}},
-           {"Fax Area Code", {made[10], beside("lblFax", "Fax Number", made[11]), made[11]}},
-           {"Email", {made[12]}}});
+    std::vector<Line> all{{"Correspondence Name", {name}}};
+    for (Line &line : addressLines(a))
+        all.push_back(std::move(line));
+    all.push_back({"Area Code", {areaCode, beside("lblPhone", "Phone Number", phone), phone}});
+    all.push_back({"Fax Area Code", {faxAreaCode, beside("lblFax", "Fax Number", fax), fax}});
+    all.push_back({"Email", {email}});
+    lines(all);
 }
 
 Page frmTx12::nextTarget()

@@ -5,6 +5,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const Help referenceHelp{
@@ -125,9 +127,9 @@ void frmCon3::loaded()
 
 Strip frmCon3::strip() const
 {
-    if (work.work_type == 4 && work.va_group_photo)
+    if (work.work_type == VA && work.va_group_photo)
         return {.space = "A", .current = 4, .hidden = {12}};
-    if (work.work_type == 10)
+    if (work.work_type == CON)
         return {.space = "A", .current = 2, .hidden = {7, 8, 9, 10, 11, 12}};
     return {.space = "A", .current = 6};
 }

@@ -2,6 +2,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const Help derivationHelp{
@@ -40,10 +42,10 @@ frmCon4::frmCon4(Wizard &wizard) : ContinuationPage(wizard, Page::frmCon4, deriv
 
 Strip frmCon4::strip() const
 {
-    int type = work.work_type;
-    if ((type == 1 || type == 2 || type == 4) && work.grcp_attached)
+    WorkType type = work.work_type;
+    if ((type == TX || type == PA || type == VA) && work.grcp_attached)
         return {.space = "C", .current = 2, .hidden = {12}};
-    if (type == 10)
+    if (type == CON)
         return {.space = "C", .current = 3, .hidden = {7, 8, 9, 10, 11, 12}};
     return {.space = "C", .current = 4};
 }

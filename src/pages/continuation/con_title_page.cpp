@@ -74,9 +74,9 @@ void frmCon2::loaded()
 Strip frmCon2::strip() const
 {
     Strip s{.space = "A", .current = 1};
-    if (work.work_type == 10)
+    if (work.work_type == WorkType::CON)
         s.hidden = {7, 8, 9, 10, 11, 12};
-    else if (work.work_type == 12)
+    else if (work.work_type == WorkType::CA)
         s.hidden = {10, 11, 12};
     return s;
 }

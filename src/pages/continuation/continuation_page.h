@@ -15,7 +15,7 @@ public:
 
 protected:
     QString caption() const override { return "Form CON - Tavrolune Copyright"; }
-    bool inFormCon() const { return work.work_type == 10; }
+    bool inFormCon() const { return work.work_type == WorkType::CON; }
 
     // The left edge, in twips, that centres a control of this width right of the
     // instruction panel.

@@ -3,8 +3,11 @@
 #include "core/forms.h"
 #include "core/packed_list.h"
 #include "core/profile.h"
+#include "core/va_natures.h"
 
 namespace tavro {
+
+using enum WorkType;
 
 namespace {
 
@@ -40,22 +43,6 @@ const Help pseudonymHelp{"Pseudonymous",
                          "line blank; or (2) give the pseudonym and identify it as such or (3) reveal the "
                          "author's name, making clear which is the real name and which is the pseudonym.",
                          "Ruth Calder"};
-
-struct VaNature {
-    const char *name, *caption;
-    bool WorkRecord::*flag;
-};
-const VaNature vaNatures[] = {
-    {"va_author_nature_3d", "3-Dimensional sculpture", &WorkRecord::va_author_nature_3d},
-    {"va_author_nature_2d", "2-Dimensional artwork", &WorkRecord::va_author_nature_2d},
-    {"va_author_nature_repro", "Reproduction of work of art", &WorkRecord::va_author_nature_repro},
-    {"va_author_nature_map", "Map", &WorkRecord::va_author_nature_map},
-    {"va_author_nature_photo", "Photograph", &WorkRecord::va_author_nature_photo},
-    {"va_author_nature_jewelry", "Jewelry Design", &WorkRecord::va_author_nature_jewelry},
-    {"va_author_nature_tech", "Technical Drawing", &WorkRecord::va_author_nature_tech},
-    {"va_author_nature_text", "Text", &WorkRecord::va_author_nature_text},
-    {"va_author_nature_architect", "Architectural Work", &WorkRecord::va_author_nature_architect},
-};
 
 // The employer box takes the organization also while it is hidden.
 const ProfileCopy fromProfile[] = {
@@ -191,7 +178,7 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
         // Three columns; the last reaches the page's right edge, so that "Reproduction
         // of work of art" stays on one line.
         int left = 2760 + 2280 * (i % 3);
-        checkBox(vaNatures[i].name, work.*vaNatures[i].flag, vaNatures[i].caption)
+        checkBox(kVaNatures[i].name, work.*kVaNatures[i].ticked, kVaNatures[i].caption)
             .at(left, 4890 + 300 * (i / 3), i % 3 == 2 ? 9735 - left : 2250, 300)
             .usedWhen(va);
     }

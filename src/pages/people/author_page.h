@@ -15,7 +15,10 @@ public:
 protected:
     Strip strip() const override;
     Page beforeList() override;
-    Page afterList() override { return work.work_type == CON ? Page::frmTx14 : Page::frmTx9; }
+    Page afterList() override
+    {
+        return work.work_type == WorkType::CON ? Page::frmTx14 : Page::frmTx9;
+    }
     Page backTarget() override;
 
 private:

@@ -2,19 +2,15 @@
 
 #include <QMenuBar>
 
+#include "core/claimants.h"
 #include "core/forms.h"
 #include "core/profile.h"
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
-
-using Text = std::string WorkRecord::*;
-
-// One claimant's fields, in the order of the page's boxes.
-struct ClaimantFields {
-    Text org, name, street1, street2, apt, city, state, zip, country;
-};
 
 const Help orgHelp{
     "Copyright Claimant Organization",
@@ -70,7 +66,6 @@ const Help countryHelp{
 struct ClaimantPage::Member {
     Page page;
     int number;
-    ClaimantFields fields;
     // Next goes to the transfer page while the claimant count is at most this.
     int limit;
     Page further; // Next otherwise
@@ -79,32 +74,10 @@ struct ClaimantPage::Member {
 
 namespace {
 
-using W = WorkRecord;
 const ClaimantPage::Member members[] = {
-    {Page::frmTx9,
-     1,
-     {&W::claimant1_org, &W::claimant1_name, &W::claimant1_addr_street1, &W::claimant1_addr_street2,
-      &W::claimant1_addr_apt, &W::claimant1_addr_city, &W::claimant1_addr_state,
-      &W::claimant1_addr_zip, &W::claimant1_addr_country},
-     1,
-     Page::frmClaimant2,
-     "&Open..."},
-    {Page::frmClaimant2,
-     2,
-     {&W::claimant2_org, &W::claimant2_name, &W::claimant2_addr_street1, &W::claimant2_addr_street2,
-      &W::claimant2_addr_apt, &W::claimant2_addr_city, &W::claimant2_addr_state,
-      &W::claimant2_addr_zip, &W::claimant2_addr_country},
-     2,
-     Page::frmClaimant3,
-     "&Open..."},
-    {Page::frmClaimant3,
-     3,
-     {&W::claimant3_org, &W::claimant3_name, &W::claimant3_addr_street1, &W::claimant3_addr_street2,
-      &W::claimant3_addr_apt, &W::claimant3_addr_city, &W::claimant3_addr_state,
-      &W::claimant3_addr_zip, &W::claimant3_addr_country},
-     3,
-     Page::frmCon3,
-     "&Open"},
+    {Page::frmTx9, 1, 1, Page::frmClaimant2, "&Open..."},
+    {Page::frmClaimant2, 2, 2, Page::frmClaimant3, "&Open..."},
+    {Page::frmClaimant3, 3, 3, Page::frmCon3, "&Open"},
 };
 
 const ClaimantPage::Member &memberFor(Page page)
@@ -119,43 +92,38 @@ using P = Profile;
 const ProfileCopy fromProfile[] = {
     {"claimant_name", fullName},
     {"claimantorg", &P::prof_org},
-    {"claimant_addr_street1", &P::prof_street1},
-    {"claimant_addr_street2", &P::prof_street2},
-    {"claimant_addr_apt", &P::prof_apt},
-    {"claimant_addr_city", &P::prof_city},
-    {"claimant_addr_state", &P::prof_state},
-    {"claimant_addr_zip", &P::prof_zip},
-    {"claimant_addr_country", &P::prof_country},
 };
+
+// The address of one claimant: the boxes are the same on the three pages.
+AddressDesign addressOf(const ClaimantFields &f)
+{
+    return {{"claimant_addr_street1", f.street1, 40, street1Help},
+            {"claimant_addr_street2", f.street2, 30, street2Help},
+            {"claimant_addr_apt", f.apt, 5, aptHelp},
+            {"claimant_addr_city", f.city, 28, cityHelp},
+            {"claimant_addr_state", f.state, 28, stateHelp},
+            {"claimant_addr_zip", f.zip, 10, zipHelp},
+            {"claimant_addr_country", f.country, 32, countryHelp}};
+}
 
 } // namespace
 
 ClaimantPage::ClaimantPage(Wizard &wizard, Page page)
     : WizardPage(wizard, page, loadingProfiles(fromProfile)), member_(memberFor(page))
 {
-    const ClaimantFields &f = member_.fields;
+    const ClaimantFields &f = claimantFields(member_.number);
     auto org = textBox("claimantorg", work.*f.org, 40).help(orgHelp);
     auto name = textBox("claimant_name", work.*f.name, 25).help(nameHelp);
-    auto street1 = textBox("claimant_addr_street1", work.*f.street1, 40).help(street1Help);
-    auto street2 = textBox("claimant_addr_street2", work.*f.street2, 30).help(street2Help);
-    auto apt = textBox("claimant_addr_apt", work.*f.apt, 5).help(aptHelp);
-    auto city = textBox("claimant_addr_city", work.*f.city, 28).help(cityHelp);
-    auto state = textBox("claimant_addr_state", work.*f.state, 28).help(stateHelp);
-    auto zip = textBox("claimant_addr_zip", work.*f.zip, 10).help(zipHelp);
-    auto country = textBox("claimant_addr_country", work.*f.country, 32).help(countryHelp);
+    AddressBoxes a = addressBoxes(addressOf(f));
 
     auto heading = label("lblClaimant", QString("Claimant: %1").arg(member_.number)).bold(9.75);
-    lines({{"", {heading}},
-           {"Claimant Organization", {org}},
-           {"Claimant Name", {name}},
-           {"Street Address", {street1}},
-           {"Address Line 2", {street2}},
-           {"Apt/Suite", {apt, label("lblCity", "City", city).bold(), city}},
-           {"State/Province", {state, label("lblZip", "Postal Code", zip).bold(), zip}},
-           {"Country", {country}}});
+    std::vector<Line> all{{"", {heading}}, {"Claimant Organization", {org}}, {"Claimant Name", {name}}};
+    for (Line &line : addressLines(a))
+        all.push_back(std::move(line));
+    lines(all);
     // The first claimant's page takes the postal code last of all.
     if (member_.number == 1)
-        setTabOrder(country, zip);
+        setTabOrder(a.country, a.zip);
 
     if (QAction *open = menuBar()->findChild<QAction *>("mnuOpen"))
         open->setText(member_.openCaption);

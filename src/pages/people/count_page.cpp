@@ -6,6 +6,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const Help claimantsHelp{

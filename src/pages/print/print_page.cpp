@@ -12,6 +12,8 @@
 
 namespace tavro {
 
+using enum WorkType;
+
 namespace {
 
 const char *const printingInstructions =
@@ -342,7 +344,7 @@ void frmPrint::printSlot(int k)
 Page frmPrint::backTarget()
 {
     WorkRecord &w = work;
-    const int t = w.work_type;
+    const WorkType t = w.work_type;
     if (t == VA && w.va_group_photo) {
         w.photo_back = true;
         return Page::frmGrPphInfo;

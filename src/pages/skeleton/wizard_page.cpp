@@ -466,7 +466,7 @@ std::string WizardPage::saveQuestion(bool withThe) const
 // only once a form has been chosen, whose pages the user may have come back from.
 bool WizardPage::mayLoseWork() const
 {
-    return options_.keepsWork || (work.work_type >= 1 && work.work_type <= 19);
+    return options_.keepsWork || isForm(work.work_type);
 }
 
 // Asks a save question where work could be lost; false when the user cancelled

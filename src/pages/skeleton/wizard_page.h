@@ -49,6 +49,29 @@ struct Strip {
 
 class WizardPage;
 
+// One box of an address: its name, the work-record field it is bound to, its limit
+// and its help. A part with no name is not on the page; a help with neither heading
+// nor instruction leaves the box without one.
+struct AddressPart {
+    const char *name = nullptr;
+    std::string WorkRecord::*field = nullptr;
+    int limit = 0;
+    Help help;
+};
+
+// How a page shows an address: what its boxes are called, hold and say. The pages
+// differ only in these.
+struct AddressDesign {
+    AddressPart street1, street2, apt, city, state, zip, country;
+    QString instruction; // for every part whose help gives none
+    bool listText = false; // the address is a record of a packed list
+};
+
+// The boxes of an address; null for a part the page does not show.
+struct AddressBoxes {
+    TextBox *street1, *street2, *apt, *city, *state, *zip, *country;
+};
+
 // A control declared on a page; chain its place, help and filter onto it.
 template <class Control> class Field {
 public:
@@ -225,6 +248,14 @@ protected:
     };
     QWidget *lines(const std::vector<Line> &lines, QWidget *parent = nullptr);
     QWidget *lines(const std::vector<Line> &lines, QRect twipsArea, QWidget *parent = nullptr);
+    // The boxes of an address, declared in the order street, second line, apartment,
+    // city, state, postal code, country. Profiles > Load fills each from the same part
+    // of the profile's address.
+    AddressBoxes addressBoxes(const AddressDesign &design);
+    // The lines of an address: the apartment beside the city and the state beside the
+    // postal code, or each part on a line of its own.
+    enum class AddressLayout { Paired, OnePerLine };
+    std::vector<Line> addressLines(const AddressBoxes &boxes, AddressLayout layout = AddressLayout::Paired);
     // A group of lines in a plain frame, which a check box can enable.
     QFrame *group(const char *name, const std::vector<Line> &lines);
     // A control with a small hint under it ("mm", "dd", "yyyy").
