@@ -7,6 +7,7 @@
 #include "core/forms.h"
 #include "core/lists.h"
 #include "core/packed_list.h"
+#include "address.h"
 #include "fdf.h"
 #include "writers.h"
 
@@ -14,88 +15,32 @@ namespace tavro::output {
 
 namespace {
 
-struct Claimant {
-    const std::string &org, &name, &street1, &street2, &apt, &city, &state, &zip, &country;
-    // A claimant given only as an organisation is named by it.
-    std::string shownName() const { return name.empty() ? org : name; }
-};
-
-Claimant claimant(const WorkRecord &w, int k)
-{
-    if (k == 1)
-        return {w.claimant1_org, w.claimant1_name, w.claimant1_addr_street1, w.claimant1_addr_street2,
-                w.claimant1_addr_apt, w.claimant1_addr_city, w.claimant1_addr_state,
-                w.claimant1_addr_zip, w.claimant1_addr_country};
-    if (k == 2)
-        return {w.claimant2_org, w.claimant2_name, w.claimant2_addr_street1, w.claimant2_addr_street2,
-                w.claimant2_addr_apt, w.claimant2_addr_city, w.claimant2_addr_state,
-                w.claimant2_addr_zip, w.claimant2_addr_country};
-    return {w.claimant3_org, w.claimant3_name, w.claimant3_addr_street1, w.claimant3_addr_street2,
-            w.claimant3_addr_apt, w.claimant3_addr_city, w.claimant3_addr_state, w.claimant3_addr_zip,
-            w.claimant3_addr_country};
-}
-
 bool given(const std::string &text) { return !trimmed(text).empty(); }
 
-// The address of a claimant on the main form.
-std::string mainAddress(const Claimant &c, int k)
+// A claimant given only as an organisation is named by it.
+std::string_view shownName(const Address &claimant)
 {
-    std::string s = c.street1;
-    if (!c.street2.empty())
-        s += ", " + c.street2;
-    if (!c.apt.empty())
-        s += " # " + c.apt;
-    if (given(c.city))
-        s += ", " + c.city + ",";
-    if (given(c.state))
-        s += " " + c.state + (k == 2 ? " " : "");
-    if (given(c.zip))
-        s += " " + c.zip;
-    if (given(blankCountryPlaceholder(c.country)))
-        s += " " + c.country;
-    return s;
+    return claimant.name.empty() ? claimant.org : claimant.name;
 }
 
-// The address of a claimant in a CON sheet's header.
-std::string conAddress(const Claimant &c, int k)
+// Claimant lines, each claimant's address in its own style: line 2 only for a
+// second claimant that is counted and named, line 3 only after line 2 and for a
+// third that is counted and named; "1. " only when a line 2 follows.
+std::string claimantLines(const WorkRecord &w, const AddressStyle (&styles)[3])
 {
-    std::string s = c.street1;
-    if (!c.street2.empty())
-        s += ", " + c.street2;
-    if (!c.apt.empty())
-        s += " # " + c.apt;
-    if (given(c.city))
-        s += (k == 1 ? ", " : " / ") + c.city + ", ";
-    if (given(c.state))
-        s += c.state + " ";
-    if (given(c.zip))
-        s += c.zip + " ";
-    if (given(blankCountryPlaceholder(c.country)))
-        s += c.country;
-    return s;
-}
-
-// Claimant lines: line 2 only for a second claimant that is counted and named,
-// line 3 only after line 2 and for a third that is counted and named; "1. " only
-// when a line 2 follows.
-std::string claimantLines(const WorkRecord &w, std::string (*address)(const Claimant &, int))
-{
-    Claimant c1 = claimant(w, 1), c2 = claimant(w, 2), c3 = claimant(w, 3);
-    bool line2 = !c2.shownName().empty() && w.num_claimants > 1;
-    bool line3 = line2 && !c3.shownName().empty() && w.num_claimants > 2;
+    const Address c[3] = {claimantAddress(w, 1), claimantAddress(w, 2), claimantAddress(w, 3)};
+    const bool line2 = !shownName(c[1]).empty() && w.num_claimants > 1;
+    const bool shown[3] = {true, line2, line2 && !shownName(c[2]).empty() && w.num_claimants > 2};
     std::string s;
-    if (c1.shownName().empty())
-        s = address(c1, 1);
+    if (shownName(c[0]).empty())
+        s = formatAddress(c[0], styles[0]);
     else
-        s = (line2 ? "1. " : "") + c1.shownName() + ", " + address(c1, 1);
-    const Claimant *later[2] = {&c2, &c3};
-    const bool shown[2] = {line2, line3};
+        s = (line2 ? "1. " : "") + std::string(shownName(c[0])) + ", " + formatAddress(c[0], styles[0]);
     for (int k = 2; k <= 3; ++k) {
-        if (!shown[k - 2])
+        if (!shown[k - 1])
             continue;
-        const Claimant &c = *later[k - 2];
-        s += kCrLf + "  " + std::to_string(k) + ". " + c.shownName();
-        std::string a = address(c, k);
+        s += kCrLf + "  " + std::to_string(k) + ". " + std::string(shownName(c[k - 1]));
+        const std::string a = formatAddress(c[k - 1], styles[k - 1]);
         if (!a.empty())
             s += ", " + a;
     }
@@ -117,14 +62,24 @@ std::string authorNameText(const std::string &name, const std::string &employer,
 
 } // namespace
 
-std::string claimantsText(const WorkRecord &work) { return claimantLines(work, mainAddress); }
-std::string conClaimantsText(const WorkRecord &work) { return claimantLines(work, conAddress); }
-
-void addMailingAddress(Sheet &sheet, const WorkRecord &w)
+std::string claimantsText(const WorkRecord &work)
 {
-    sheet.add("mailing name", w.cert_mail_name);
-    sheet.add("street", streetLine(w.cert_addr_apt, w.cert_addr_street1, w.cert_addr_street2));
-    sheet.add("city zip", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
+    using enum AddressStyle;
+    return claimantLines(work, {Claimant, SecondClaimant, Claimant});
+}
+
+std::string conClaimantsText(const WorkRecord &work)
+{
+    using enum AddressStyle;
+    return claimantLines(work, {ConClaimant, LaterConClaimant, LaterConClaimant});
+}
+
+void addMailingAddress(Sheet &sheet, const WorkRecord &w, const MailingBoxes &boxes)
+{
+    const Address mailing = mailingAddress(w);
+    sheet.add(boxes.name, w.cert_mail_name);
+    sheet.add(boxes.street, formatAddress(mailing, AddressStyle::StreetLine));
+    sheet.add(boxes.city, formatAddress(mailing, AddressStyle::CityLine));
 }
 
 Sheet writeBasicForm(WorkRecord w, const std::string &pdfName)
@@ -252,9 +207,7 @@ Sheet writeBasicForm(WorkRecord w, const std::string &pdfName)
     // Space 7.
     sheet.add("da name", w.deposit_name);
     sheet.add("account", w.deposit_acct_number);
-    sheet.add("correspondence",
-              correspondenceBlockOf(w.corr_name, w.corr_addr_street1, w.corr_addr_street2, w.corr_apt,
-                                    w.corr_city, w.corr_state, w.corr_zip));
+    sheet.add("correspondence", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
     const std::string faxArea = w.corr_fax_area_code.value_or("");
     if (pa || va) {
         sheet.add("area code 1", w.corr_area_code);
