@@ -7,6 +7,8 @@
 #include "core/forms.h"
 #include "core/lists.h"
 #include "core/packed_list.h"
+#include "core/va_natures.h"
+#include "address.h"
 #include "fdf.h"
 #include "writers.h"
 
@@ -16,88 +18,32 @@ using enum WorkType;
 
 namespace {
 
-struct Claimant {
-    const std::string &org, &name, &street1, &street2, &apt, &city, &state, &zip, &country;
-    // A claimant given only as an organisation is named by it.
-    std::string shownName() const { return name.empty() ? org : name; }
-};
-
-Claimant claimant(const WorkRecord &w, int k)
-{
-    if (k == 1)
-        return {w.claimant1_org, w.claimant1_name, w.claimant1_addr_street1, w.claimant1_addr_street2,
-                w.claimant1_addr_apt, w.claimant1_addr_city, w.claimant1_addr_state,
-                w.claimant1_addr_zip, w.claimant1_addr_country};
-    if (k == 2)
-        return {w.claimant2_org, w.claimant2_name, w.claimant2_addr_street1, w.claimant2_addr_street2,
-                w.claimant2_addr_apt, w.claimant2_addr_city, w.claimant2_addr_state,
-                w.claimant2_addr_zip, w.claimant2_addr_country};
-    return {w.claimant3_org, w.claimant3_name, w.claimant3_addr_street1, w.claimant3_addr_street2,
-            w.claimant3_addr_apt, w.claimant3_addr_city, w.claimant3_addr_state, w.claimant3_addr_zip,
-            w.claimant3_addr_country};
-}
-
 bool given(const std::string &text) { return !trimmed(text).empty(); }
 
-// The address of a claimant on the main form.
-std::string mainAddress(const Claimant &c, int k)
+// A claimant given only as an organisation is named by it.
+std::string_view shownName(const Address &claimant)
 {
-    std::string s = c.street1;
-    if (!c.street2.empty())
-        s += ", " + c.street2;
-    if (!c.apt.empty())
-        s += " # " + c.apt;
-    if (given(c.city))
-        s += ", " + c.city + ",";
-    if (given(c.state))
-        s += " " + c.state + (k == 2 ? " " : "");
-    if (given(c.zip))
-        s += " " + c.zip;
-    if (given(blankCountryPlaceholder(c.country)))
-        s += " " + c.country;
-    return s;
+    return claimant.name.empty() ? claimant.org : claimant.name;
 }
 
-// The address of a claimant in a CON sheet's header.
-std::string conAddress(const Claimant &c, int k)
+// Claimant lines, each claimant's address in its own style: line 2 only for a
+// second claimant that is counted and named, line 3 only after line 2 and for a
+// third that is counted and named; "1. " only when a line 2 follows.
+std::string claimantLines(const WorkRecord &w, const AddressStyle (&styles)[3])
 {
-    std::string s = c.street1;
-    if (!c.street2.empty())
-        s += ", " + c.street2;
-    if (!c.apt.empty())
-        s += " # " + c.apt;
-    if (given(c.city))
-        s += (k == 1 ? ", " : " / ") + c.city + ", ";
-    if (given(c.state))
-        s += c.state + " ";
-    if (given(c.zip))
-        s += c.zip + " ";
-    if (given(blankCountryPlaceholder(c.country)))
-        s += c.country;
-    return s;
-}
-
-// Claimant lines: line 2 only for a second claimant that is counted and named,
-// line 3 only after line 2 and for a third that is counted and named; "1. " only
-// when a line 2 follows.
-std::string claimantLines(const WorkRecord &w, std::string (*address)(const Claimant &, int))
-{
-    Claimant c1 = claimant(w, 1), c2 = claimant(w, 2), c3 = claimant(w, 3);
-    bool line2 = !c2.shownName().empty() && w.num_claimants > 1;
-    bool line3 = line2 && !c3.shownName().empty() && w.num_claimants > 2;
+    const Address c[3] = {claimantAddress(w, 1), claimantAddress(w, 2), claimantAddress(w, 3)};
+    const bool line2 = !shownName(c[1]).empty() && w.num_claimants > 1;
+    const bool shown[3] = {true, line2, line2 && !shownName(c[2]).empty() && w.num_claimants > 2};
     std::string s;
-    if (c1.shownName().empty())
-        s = address(c1, 1);
+    if (shownName(c[0]).empty())
+        s = formatAddress(c[0], styles[0]);
     else
-        s = (line2 ? "1. " : "") + c1.shownName() + ", " + address(c1, 1);
-    const Claimant *later[2] = {&c2, &c3};
-    const bool shown[2] = {line2, line3};
+        s = (line2 ? "1. " : "") + std::string(shownName(c[0])) + ", " + formatAddress(c[0], styles[0]);
     for (int k = 2; k <= 3; ++k) {
-        if (!shown[k - 2])
+        if (!shown[k - 1])
             continue;
-        const Claimant &c = *later[k - 2];
-        s += kCrLf + "  " + std::to_string(k) + ". " + c.shownName();
-        std::string a = address(c, k);
+        s += kCrLf + "  " + std::to_string(k) + ". " + std::string(shownName(c[k - 1]));
+        const std::string a = formatAddress(c[k - 1], styles[k - 1]);
         if (!a.empty())
             s += ", " + a;
     }
@@ -117,16 +63,112 @@ std::string authorNameText(const std::string &name, const std::string &employer,
     return s;
 }
 
+// The boxes of one author block, under the blank's own names, slips included: the
+// eleven every block has, the nature of authorship, and the collective-work box of
+// Form SE.
+struct AuthorBlock {
+    const char *name, *born, *died, *forHire, *notForHire, *citizen, *domicile, *anon, *notAnon,
+        *pseudo, *notPseudo, *nature, *collective;
+};
+
+// A main form's three blocks; Form VA's second, with names of its own and, as on
+// its first, ticked natures in place of a nature box; a CON sheet's three.
+const AuthorBlock kFormBlocks[3] = {
+    {"name of author 2a", "year born 2a", "year died 2a", "2a yes", "2a no", "citizen 2a",
+     "domiciled 2a", "2a yes anon", "2a no anon", "2a yes psuedo", "2a no psuedo", "nature 2A",
+     "2a collective work"},
+    {"name of author 2b", "year born 2b", "year died 2b", "2b yes", "2b no", "citizen 2b",
+     "domiciled 2b", "2b yes anon", "no anon2b", "2by psuedo", "no psuedono", "nature 2B",
+     "2b collective work"},
+    {"name of author 2c", "year born 2c", "year died 2c", "2c yes", "2c no", "citizen 2c",
+     "domiciled 2c", "anon2", "anon2 no", "psuedo2", "psuedo2 no", "nature 2c", "2c collective work"},
+};
+const AuthorBlock kVaSecondBlock = {
+    "name of author 2c", "year born 2c", "year died 2c", "2c yes", "2c no", "citizen 2b",
+    "domicled 2b", "anon2", "anon2 no", "psuedo2", "psuedo2 no", nullptr, nullptr};
+const AuthorBlock kConBlocks[3] = {
+    {"name of author 2a", "year born 2a", "year died 2a", "B yes", "B no", "citizen 2a",
+     "domiciled 2a", "2a yes anon", "2a no anon", "2a yes psuedo", "2a no psuedo", "nature b", nullptr},
+    {"name of author e", "year born e", "year died e", "E yes", "E no", "citizen 2e", "domiciled 2e",
+     "2e yes anon", "2e no anon", "2e yes psuedo", "2e no psuedo", "nature e", nullptr},
+    {"name of author f", "year born f", "year died f", "F yes", "F no", "citizen 2f", "domiciled 2f",
+     "2f yes anon", "2f no anon", "2f yes psuedo", "2f no psuedo", "nature f", nullptr},
+};
+
+// One author's answers, as an author block prints them.
+struct AuthorAnswers {
+    const std::string &name, &employer, &born, &died, &citizen, &domicile, &pseudonym;
+    bool forHire, anonymous, pseudo;
+};
+
+// The author last loaded from the list.
+AuthorAnswers currentAuthor(const WorkRecord &w)
+{
+    return {w.author_name,        w.author_employer, w.birth_date_year, w.dead_date_year,
+            w.author_nationality, w.author_domicile, w.pseudo_name,     w.for_hire,
+            w.anonymous,          w.pseudo};
+}
+
+// The first author of a Form VA group of photographs, from fields of its own.
+AuthorAnswers groupPhotographer(const WorkRecord &w)
+{
+    return {w.author1_name,        w.author1_employer, w.birth_date1_year, w.dead_date1_year,
+            w.author_nationality1, w.author_domicile1, w.pseudo1_name,     w.for_hire1,
+            w.anonymous1,          w.pseudo1};
+}
+
+// The eleven boxes every author block has.
+void addAuthorBlock(Sheet &sheet, const AuthorBlock &b, const AuthorAnswers &a)
+{
+    sheet.add(b.name, authorNameText(a.name, a.employer, a.pseudo, a.pseudonym));
+    sheet.add(b.born, a.born);
+    sheet.add(b.died, a.died);
+    sheet.box(b.forHire, a.forHire);
+    sheet.box(b.notForHire, !a.forHire);
+    sheet.add(b.citizen, blankCountryPlaceholder(a.citizen));
+    sheet.add(b.domicile, blankCountryPlaceholder(a.domicile));
+    sheet.box(b.anon, a.anonymous);
+    sheet.box(b.notAnon, !a.anonymous);
+    sheet.box(b.pseudo, a.pseudo);
+    sheet.box(b.notPseudo, !a.pseudo);
+}
+
+// The nature of authorship of the author last loaded, as a CON sheet prints it:
+// Form VA's ticked natures in words, a collective serial's marked as such.
+std::string conNature(const WorkRecord &w)
+{
+    if (w.work_type == VA) {
+        std::string s;
+        for (const VaNature &n : kVaNatures)
+            if (w.*n.ticked)
+                s += (s.empty() ? "" : ", ") + std::string(n.text);
+        return s;
+    }
+    if (w.work_type == SE && w.se_collective_work)
+        return "COLLECTIVE WORK.  " + w.author_nature;
+    return w.author_nature;
+}
+
 } // namespace
 
-std::string claimantsText(const WorkRecord &work) { return claimantLines(work, mainAddress); }
-std::string conClaimantsText(const WorkRecord &work) { return claimantLines(work, conAddress); }
-
-void addMailingAddress(Sheet &sheet, const WorkRecord &w)
+std::string claimantsText(const WorkRecord &work)
 {
-    sheet.add("mailing name", w.cert_mail_name);
-    sheet.add("street", streetLine(w.cert_addr_apt, w.cert_addr_street1, w.cert_addr_street2));
-    sheet.add("city zip", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
+    using enum AddressStyle;
+    return claimantLines(work, {Claimant, SecondClaimant, Claimant});
+}
+
+std::string conClaimantsText(const WorkRecord &work)
+{
+    using enum AddressStyle;
+    return claimantLines(work, {ConClaimant, LaterConClaimant, LaterConClaimant});
+}
+
+void addMailingAddress(Sheet &sheet, const WorkRecord &w, const MailingBoxes &boxes)
+{
+    const Address mailing = mailingAddress(w);
+    sheet.add(boxes.name, w.cert_mail_name);
+    sheet.add(boxes.street, formatAddress(mailing, AddressStyle::StreetLine));
+    sheet.add(boxes.city, formatAddress(mailing, AddressStyle::CityLine));
 }
 
 const char *basicFormFile(WorkType form)
@@ -170,61 +212,19 @@ Sheet writeBasicForm(WorkRecord w, WorkType form)
     }
 
     // Space 2: the author blocks.
-    struct Block {
-        const char *name, *born, *died, *yes, *no, *citizen, *domicile, *anon, *notAnon, *pseudo,
-            *notPseudo, *nature, *collective;
-        const char *boxes[9];
-    };
-    static const Block blocks[3] = {
-        {"name of author 2a", "year born 2a", "year died 2a", "2a yes", "2a no", "citizen 2a",
-         "domiciled 2a", "2a yes anon", "2a no anon", "2a yes psuedo", "2a no psuedo", "nature 2A",
-         "2a collective work", {"3D", "2d", "Repro", "Map", "Photo", "Jewelry", "Tech", "Text", "Architecture"}},
-        {"name of author 2b", "year born 2b", "year died 2b", "2b yes", "2b no", "citizen 2b",
-         "domiciled 2b", "2b yes anon", "no anon2b", "2by psuedo", "no psuedono", "nature 2B",
-         "2b collective work", {}},
-        {"name of author 2c", "year born 2c", "year died 2c", "2c yes", "2c no", "citizen 2c",
-         "domiciled 2c", "anon2", "anon2 no", "psuedo2", "psuedo2 no", "nature 2c",
-         "2c collective work", {}},
-    };
-    static const Block vaBlock2 = {
-        "name of author 2c", "year born 2c", "year died 2c", "2c yes", "2c no", "citizen 2b",
-        "domicled 2b", "anon2", "anon2 no", "psuedo2", "psuedo2 no", nullptr, nullptr,
-        {"3D b", "2d b", "Repro b", "Map b", "Photo b", "Jewelry b", "Tech b", "Text b", "Architecture b"}};
-
     const int lastBlock = std::min<int>(w.num_authors, va ? 2 : 3);
     for (int k = 1; k <= lastBlock; ++k) {
         authorList().load(w, k);
-        Block b = va && k == 2 ? vaBlock2 : blocks[k - 1];
+        AuthorBlock b = va && k == 2 ? kVaSecondBlock : kFormBlocks[k - 1];
         if (k == 2 && (tx || sr))
             b.domicile = "domicled 2b";
-        std::string name = w.author_name, employer = w.author_employer, born = w.birth_date_year,
-                    died = w.dead_date_year, citizen = w.author_nationality, domicile = w.author_domicile,
-                    pseudonym = w.pseudo_name;
-        bool forHire = w.for_hire, anonymous = w.anonymous, pseudo = w.pseudo;
-        if (va && k == 1 && w.va_group_photo) {
-            name = w.author1_name, employer = w.author1_employer, born = w.birth_date1_year;
-            died = w.dead_date1_year, citizen = w.author_nationality1, domicile = w.author_domicile1;
-            pseudonym = w.pseudo1_name, forHire = w.for_hire1, anonymous = w.anonymous1, pseudo = w.pseudo1;
-        }
-        sheet.add(b.name, authorNameText(name, employer, pseudo, pseudonym));
-        sheet.add(b.born, born);
-        sheet.add(b.died, died);
-        sheet.box(b.yes, forHire);
-        sheet.box(b.no, !forHire);
-        sheet.add(b.citizen, blankCountryPlaceholder(citizen));
-        sheet.add(b.domicile, blankCountryPlaceholder(domicile));
-        sheet.box(b.anon, anonymous);
-        sheet.box(b.notAnon, !anonymous);
-        sheet.box(b.pseudo, pseudo);
-        sheet.box(b.notPseudo, !pseudo);
+        const bool photographer = va && k == 1 && w.va_group_photo;
+        addAuthorBlock(sheet, b, photographer ? groupPhotographer(w) : currentAuthor(w));
         if (va) {
-            const bool flags[9] = {w.va_author_nature_3d,   w.va_author_nature_2d,
-                                   w.va_author_nature_repro, w.va_author_nature_map,
-                                   w.va_author_nature_photo || (k == 1 && w.va_group_photo),
-                                   w.va_author_nature_jewelry, w.va_author_nature_tech,
-                                   w.va_author_nature_text,  w.va_author_nature_architect};
-            for (int i = 0; i < 9; ++i)
-                sheet.box(b.boxes[i], flags[i]);
+            // A group of photographs ticks Photograph for its first author.
+            for (const VaNature &n : kVaNatures)
+                sheet.box(std::string(n.box) + (k == 2 ? " b" : ""),
+                          w.*n.ticked || (photographer && n.ticked == &WorkRecord::va_author_nature_photo));
         } else {
             sheet.add(b.nature, w.author_nature);
             if (se && w.se_collective_work)
@@ -266,9 +266,7 @@ Sheet writeBasicForm(WorkRecord w, WorkType form)
     // Space 7.
     sheet.add("da name", w.deposit_name);
     sheet.add("account", w.deposit_acct_number);
-    sheet.add("correspondence",
-              correspondenceBlockOf(w.corr_name, w.corr_addr_street1, w.corr_addr_street2, w.corr_apt,
-                                    w.corr_city, w.corr_state, w.corr_zip));
+    sheet.add("correspondence", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
     const std::string faxArea = w.corr_fax_area_code.value_or("");
     if (pa || va) {
         sheet.add("area code 1", w.corr_area_code);
@@ -360,50 +358,11 @@ Sheet writeConSheet(WorkRecord w, int kind, int authorsPrinted)
     }
 
     // Further authors.
-    struct Names {
-        const char *name, *born, *died, *yes, *no, *citizen, *domicile, *anon, *notAnon, *pseudo,
-            *notPseudo, *nature;
-    };
-    static const Names positions[3] = {
-        {"name of author 2a", "year born 2a", "year died 2a", "B yes", "B no", "citizen 2a",
-         "domiciled 2a", "2a yes anon", "2a no anon", "2a yes psuedo", "2a no psuedo", "nature b"},
-        {"name of author e", "year born e", "year died e", "E yes", "E no", "citizen 2e", "domiciled 2e",
-         "2e yes anon", "2e no anon", "2e yes psuedo", "2e no psuedo", "nature e"},
-        {"name of author f", "year born f", "year died f", "F yes", "F no", "citizen 2f", "domiciled 2f",
-         "2f yes anon", "2f no anon", "2f yes psuedo", "2f no psuedo", "nature f"},
-    };
     const int count = std::min(3, w.num_authors - authorsPrinted);
     for (int p = 1; p <= count; ++p) {
         authorList().load(w, authorsPrinted + p);
-        const Names &n = positions[p - 1];
-        std::string nature = w.author_nature;
-        if (w.work_type == VA) {
-            static const char *labels[9] = {"3-Dimensional Sculpture", "2-Dimensional Artwork",
-                                            "Reproduction of work of art", "Map", "Photograph",
-                                            "Jewelry Design", "Technical Drawing", "Text",
-                                            "Architectural Work"};
-            const bool flags[9] = {w.va_author_nature_3d,   w.va_author_nature_2d,   w.va_author_nature_repro,
-                                   w.va_author_nature_map,  w.va_author_nature_photo, w.va_author_nature_jewelry,
-                                   w.va_author_nature_tech, w.va_author_nature_text,  w.va_author_nature_architect};
-            nature.clear();
-            for (int i = 0; i < 9; ++i)
-                if (flags[i])
-                    nature += (nature.empty() ? "" : ", ") + std::string(labels[i]);
-        } else if (w.work_type == SE && w.se_collective_work) {
-            nature = "COLLECTIVE WORK.  " + w.author_nature;
-        }
-        sheet.add(n.name, authorNameText(w.author_name, w.author_employer, w.pseudo, w.pseudo_name));
-        sheet.add(n.born, w.birth_date_year);
-        sheet.add(n.died, w.dead_date_year);
-        sheet.box(n.yes, w.for_hire);
-        sheet.box(n.no, !w.for_hire);
-        sheet.add(n.citizen, blankCountryPlaceholder(w.author_nationality));
-        sheet.add(n.domicile, blankCountryPlaceholder(w.author_domicile));
-        sheet.box(n.anon, w.anonymous);
-        sheet.box(n.notAnon, !w.anonymous);
-        sheet.box(n.pseudo, w.pseudo);
-        sheet.box(n.notPseudo, !w.pseudo);
-        sheet.add(n.nature, nature);
+        addAuthorBlock(sheet, kConBlocks[p - 1], currentAuthor(w));
+        sheet.add(kConBlocks[p - 1].nature, conNature(w));
     }
 
     addMailingAddress(sheet, w);

@@ -2,6 +2,7 @@
 // registration. A continued title goes on a Form CON sheet.
 
 #include "core/box_prompts.h"
+#include "address.h"
 #include "fdf.h"
 #include "writers.h"
 
@@ -28,8 +29,7 @@ Sheet writeCaForm(WorkRecord w)
     sheet.box("contb", w.ca_continuation == 1);
     sheet.box("contC", w.ca_continuation == 2);
 
-    sheet.add("Address", correspondenceBlockOf(w.corr_name, w.corr_addr_street1, w.corr_addr_street2, w.corr_apt,
-                                               w.corr_city, w.corr_state, w.corr_zip));
+    sheet.add("Address", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
     sheet.add("areac", w.corr_area_code);
     sheet.add("phone #", w.corr_phone_number);
     sheet.add("faxc", w.corr_fax_area_code.value_or(""));
@@ -47,9 +47,7 @@ Sheet writeCaForm(WorkRecord w)
         sheet.add("Name of author", blankPrincipalPrompt(w.cert_name, prompt::kClaimantPrincipal));
     sheet.add("Typed name", w.app_name);
     sheet.add("date", w.app_date);
-    sheet.add("Name", w.cert_mail_name);
-    sheet.add("Address2", streetLine(w.cert_addr_apt, w.cert_addr_street1, w.cert_addr_street2));
-    sheet.add("City/State", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
+    addMailingAddress(sheet, w, {"Name", "Address2", "City/State"});
     return sheet;
 }
 

@@ -77,53 +77,6 @@ std::string authorWithPseudonym(const std::string &name, const std::string &pseu
     return {};
 }
 
-std::string correspondenceBlockOf(const std::string &name, const std::string &street1,
-                                  const std::string &street2, const std::string &apt,
-                                  const std::string &city, const std::string &state,
-                                  const std::string &zip)
-{
-    std::string s = name + kCrLf + street1;
-    if (!street2.empty())
-        s += ", " + street2;
-    if (!apt.empty())
-        s += " # " + apt;
-    s += kCrLf;
-    if (!city.empty())
-        s += city + ", ";
-    if (!state.empty())
-        s += state;
-    if (!zip.empty())
-        s += " " + zip;
-    return s;
-}
-
-std::string cityStateZip(const std::string &city, const std::string &state, const std::string &zip)
-{
-    std::string s = city;
-    if (!state.empty())
-        s = s.empty() ? state : s + ", " + state + " ";
-    if (!zip.empty())
-        s += " " + zip;
-    return s;
-}
-
-std::string contactSecondLine(const std::string &street2, const std::string &city, const std::string &state,
-                              const std::string &zip)
-{
-    const std::string cityLine = cityStateZip(city, state, zip);
-    return street2 + (!street2.empty() && !cityLine.empty() ? ", " : "") + cityLine;
-}
-
-std::string streetLine(const std::string &apt, const std::string &street1, const std::string &street2)
-{
-    std::string s = street1;
-    if (!street2.empty())
-        s += ", " + street2;
-    if (!apt.empty())
-        s += " # " + apt;
-    return s;
-}
-
 std::string trimmed(const std::string &text)
 {
     std::size_t first = text.find_first_not_of(' ');

@@ -1,6 +1,6 @@
 #pragma once
 // The FDF text of a sheet and the small formatters the writers share for names,
-// telephone numbers and addresses.
+// telephone numbers and countries.
 
 #include <string>
 #include <string_view>
@@ -33,17 +33,6 @@ std::string blankPrincipalPrompt(const std::string &text, std::string_view promp
 
 std::string joinWithDash(const std::string &first, const std::string &second);
 std::string authorWithPseudonym(const std::string &name, const std::string &pseudonym);
-// Name, street line and city line of the correspondent, joined by CR LF.
-std::string correspondenceBlockOf(const std::string &name, const std::string &street1,
-                                  const std::string &street2, const std::string &apt,
-                                  const std::string &city, const std::string &state,
-                                  const std::string &zip);
-// "Austin, TX  78701"
-std::string cityStateZip(const std::string &city, const std::string &state, const std::string &zip);
-// A contact's second address line with the city line after it: "Rear, Austin, TX  78701".
-std::string contactSecondLine(const std::string &street2, const std::string &city, const std::string &state,
-                              const std::string &zip);
-std::string streetLine(const std::string &apt, const std::string &street1, const std::string &street2);
 std::string replaceAll(std::string text, const std::string &from, const std::string &to);
 std::string trimmed(const std::string &text);
 std::string number(int value);

@@ -5,6 +5,7 @@
 
 #include "core/box_prompts.h"
 #include "core/lists.h"
+#include "address.h"
 #include "fdf.h"
 #include "writers.h"
 
@@ -128,9 +129,7 @@ Sheet writeGattForm(WorkRecord w)
     sheet.add("account", w.deposit_acct_number);
     sheet.box("same as 4a", false);
     sheet.box("sames as 9", false);
-    sheet.add("correspondence",
-              correspondenceBlockOf(w.corr_name, w.corr_addr_street1, w.corr_addr_street2, w.corr_apt,
-                                    w.corr_city, w.corr_state, w.corr_zip));
+    sheet.add("correspondence", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
     sheet.add("phone #", joinWithDash(w.corr_area_code, w.corr_phone_number));
     sheet.add("email", w.corr_email);
     sheet.add("phone # fax", joinWithDash(w.corr_fax_area_code.value_or(""), w.corr_fax));
@@ -175,9 +174,7 @@ Sheet writeGattGrpForm(WorkRecord w)
 
     sheet.add("da name", w.deposit_name);
     sheet.add("account", w.deposit_acct_number);
-    sheet.add("correspondence",
-              correspondenceBlockOf(w.corr_name, w.corr_addr_street1, w.corr_addr_street2, w.corr_apt,
-                                    w.corr_city, w.corr_state, w.corr_zip));
+    sheet.add("correspondence", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
     sheet.add("phone #", joinWithDash(w.corr_area_code, w.corr_phone_number));
     sheet.add("phone # fax", joinWithDash(w.corr_fax_area_code.value_or(""), w.corr_fax));
     sheet.add("email", w.corr_email);

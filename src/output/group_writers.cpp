@@ -6,6 +6,7 @@
 
 #include "core/forms.h"
 #include "core/lists.h"
+#include "address.h"
 #include "fdf.h"
 #include "writers.h"
 
@@ -79,16 +80,13 @@ Sheet writeSeGroupForm(WorkRecord w, int serialOffset)
     sheet.add("nation of publication", blankCountryPlaceholder(w.published_nation));
     sheet.add("typed/printed name", w.app_name);
     sheet.add("contact", w.corr_name);
-    sheet.add("address", streetLine(w.corr_apt, w.corr_addr_street1, w.corr_addr_street2) + ", " + w.corr_city +
-                             ", " + w.corr_state + " " + w.corr_zip);
+    sheet.add("address", formatAddress(correspondentAddress(w), AddressStyle::SerialContact));
     sheet.add("phone", joinWithDash(w.corr_area_code, w.corr_phone_number));
     sheet.add("fax #", joinWithDash(w.corr_fax_area_code.value_or(""), w.corr_fax));
     sheet.add("email address", w.corr_email);
     sheet.add("account #", w.deposit_acct_number);
     sheet.add("account name", w.deposit_name);
-    sheet.add("Name", w.cert_mail_name);
-    sheet.add("street address", streetLine(w.cert_addr_apt, w.cert_addr_street1, w.cert_addr_street2));
-    sheet.add("City/State/zip", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
+    addMailingAddress(sheet, w, {"Name", "street address", "City/State/zip"});
     return sheet;
 }
 
@@ -99,7 +97,8 @@ Sheet writeGdnForm(WorkRecord w)
     sheet.box("ck_newspaper", w.gdn_type == 1);
     sheet.box("ck_newsletter", w.gdn_type == 2);
     sheet.add("title", w.title);
-    sheet.add("citystate", w.gdn_city + ", " + w.gdn_state);
+    sheet.add("citystate",
+              formatAddress({.city = w.gdn_city, .state = w.gdn_state}, AddressStyle::PublicationPlace));
     if (w.identical_prev_reg)
         sheet.add("ck_prev_reg", "Yes");
     sheet.add("date", w.gdn_date);
@@ -128,16 +127,14 @@ Sheet writeGdnForm(WorkRecord w)
     sheet.add("cont_areacode", w.corr_area_code);
     sheet.add("cont_phone", w.corr_phone_number);
     sheet.add("cont_addr", w.corr_addr_street1);
-    sheet.add("cont_addr1", contactSecondLine(w.corr_addr_street2, w.corr_city, w.corr_state, w.corr_zip));
+    sheet.add("cont_addr1", formatAddress(correspondentAddress(w), AddressStyle::ContactSecondLine));
     sheet.add("cont_fax_area", w.corr_fax_area_code.value_or(""));
     sheet.add("cont_fax", w.corr_fax);
     sheet.add("cont_email", w.corr_email);
     sheet.add("dep_name", w.deposit_name);
     sheet.add("dep_no", w.deposit_acct_number);
     sheet.add("typed_name", w.app_name);
-    sheet.add("cert_name", w.cert_mail_name);
-    sheet.add("cert_addr", streetLine(w.cert_addr_apt, w.cert_addr_street1, w.cert_addr_street2));
-    sheet.add("cert_citystate", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
+    addMailingAddress(sheet, w, {"cert_name", "cert_addr", "cert_citystate"});
     return sheet;
 }
 

@@ -2,49 +2,20 @@
 // that continue its nature texts and carry two further owners each.
 
 #include "core/lists.h"
+#include "address.h"
 #include "fdf.h"
 #include "writers.h"
 
 namespace tavro::output {
 
-std::string ownerAddressLine(const std::string &org, const std::string &name, const std::string &street1,
-                             const std::string &street2, const std::string &apt, const std::string &city,
-                             const std::string &state, const std::string &zip)
-{
-    std::string s = org;
-    auto join = [&s](const std::string &part) {
-        if (part.empty())
-            return;
-        s = s.empty() ? part : s + ", " + part;
-    };
-    join(name);
-    join(street1);
-    join(street2);
-    if (!apt.empty())
-        s = s.empty() ? "Apt. " + apt : s + " Apt. " + apt;
-    join(city);
-    if (!state.empty())
-        s = s.empty() ? state + " " + zip : s + ", " + state + " " + zip;
-    else if (!zip.empty())
-        s = s.empty() ? zip : s + " " + zip;
-    return s;
-}
-
 namespace {
-
-std::string currentOwnerLine(const WorkRecord &w)
-{
-    return ownerAddressLine(w.mw_ownerorg, w.mw_owner_name, w.mw_owner_addr_street1, w.mw_owner_addr_street2,
-                            w.mw_owner_addr_apt, w.mw_owner_addr_city, w.mw_owner_addr_state,
-                            w.mw_owner_addr_zip);
-}
 
 // An owner's line, countries and derivation box under the names of an owner
 // block; `suffix` is empty for Form MW's own block and the first MW/CON block.
 void addOwner(Sheet &sheet, WorkRecord &w, int owner, const std::string &line, const std::string &suffix)
 {
     mwOwnerList().load(w, owner);
-    sheet.add(line, currentOwnerLine(w));
+    sheet.add(line, formatAddress(mwOwnerAddress(w), AddressStyle::MaskWorkOwner));
     sheet.add("citizen" + suffix, blankCountryPlaceholder(w.mw_owner_nationality));
     sheet.add("domiciled" + suffix, blankCountryPlaceholder(w.mw_owner_domicile));
     static const char *const derivations[3] = {"deriva", "derivb", "derivc"};
@@ -74,17 +45,15 @@ Sheet writeMwForm(WorkRecord w)
     sheet.add("cont_name", w.corr_name);
     sheet.add("cont_areacode", w.corr_area_code);
     sheet.add("cont_phone", w.corr_phone_number);
-    sheet.add("cont_addr", w.corr_addr_street1 + (w.corr_apt.empty() ? "" : " # " + w.corr_apt));
-    sheet.add("cont_addr1", contactSecondLine(w.corr_addr_street2, w.corr_city, w.corr_state, w.corr_zip));
+    sheet.add("cont_addr", formatAddress(correspondentAddress(w), AddressStyle::ContactStreet));
+    sheet.add("cont_addr1", formatAddress(correspondentAddress(w), AddressStyle::ContactSecondLine));
     sheet.add("cont_faxarea", w.corr_fax_area_code.value_or(""));
     sheet.add("cont_fax", w.corr_fax);
     sheet.add("cont_email", w.corr_email);
     sheet.add("dep_name", w.deposit_name);
     sheet.add("dep_no", w.deposit_acct_number);
     sheet.add("typed_sig", w.app_name);
-    sheet.add("cert_name", w.cert_mail_name);
-    sheet.add("cert_addr", streetLine(w.cert_addr_apt, w.cert_addr_street1, w.cert_addr_street2));
-    sheet.add("cert_citystate", cityStateZip(w.cert_addr_city, w.cert_addr_state, w.cert_addr_zip));
+    addMailingAddress(sheet, w, {"cert_name", "cert_addr", "cert_citystate"});
     return sheet;
 }
 
@@ -94,7 +63,7 @@ Sheet writeMwConSheet(WorkRecord w, int part, int ownerOffset)
     sheet.add("title", w.title);
     // Every sheet names the application by its first owner.
     mwOwnerList().load(w, 1);
-    sheet.add("owners", currentOwnerLine(w));
+    sheet.add("owners", formatAddress(mwOwnerAddress(w), AddressStyle::MaskWorkOwner));
     if (part == 1)
         sheet.add("add", "2.Nature of Deposit- " + w.mwcon_deposit);
     else if (part == 2)

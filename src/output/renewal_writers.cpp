@@ -6,6 +6,7 @@
 #include "core/box_prompts.h"
 #include "core/forms.h"
 #include "core/lists.h"
+#include "address.h"
 #include "fdf.h"
 #include "writers.h"
 
@@ -13,32 +14,11 @@ namespace tavro::output {
 
 namespace {
 
-// The one-line address of the renewal claimant last loaded. A part is used when
-// it holds anything, blanks included, so the spacing reads as the form expects.
-std::string reClaimantAddress(const WorkRecord &w)
-{
-    std::string s = w.reclaimant_addr_street1;
-    if (!w.reclaimant_addr_apt.empty())
-        s += " # " + w.reclaimant_addr_apt;
-    if (!w.reclaimant_addr_street2.empty())
-        s += ",  " + w.reclaimant_addr_street2;
-    if (!w.reclaimant_addr_city.empty())
-        s += "  " + w.reclaimant_addr_city + ", ";
-    if (!w.reclaimant_addr_state.empty())
-        s += "  " + w.reclaimant_addr_state;
-    if (!w.reclaimant_addr_zip.empty())
-        s += "  " + w.reclaimant_addr_zip;
-    const std::string country = blankCountryPlaceholder(w.reclaimant_addr_country);
-    if (!country.empty())
-        s += "  " + country;
-    return s;
-}
-
 // The first claimant as the RE/CON header names the application: name and address.
 std::string firstClaimantLine(WorkRecord &w)
 {
     reclaimantList().load(w, 1);
-    return w.reclaimant_name + "  " + reClaimantAddress(w);
+    return formatAddress(renewalClaimantAddress(w), AddressStyle::RenewalHeader);
 }
 
 } // namespace
@@ -53,7 +33,7 @@ Sheet writeReForm(WorkRecord w)
         reclaimantList().load(w, k);
         const std::string row = std::string("renewclaim ") + claimantRows[k - 1];
         sheet.add(row + " name", w.reclaimant_name);
-        sheet.add(row + " addr", reClaimantAddress(w));
+        sheet.add(row + " addr", formatAddress(renewalClaimantAddress(w), AddressStyle::RenewalClaimant));
         sheet.add(row + " as", w.reclaimant_claiming_as);
     }
 
@@ -102,7 +82,7 @@ Sheet writeReForm(WorkRecord w)
     sheet.add("deposit account name", w.deposit_name);
     sheet.add("account number", w.deposit_acct_number);
     sheet.add("corr_name", w.corr_name);
-    sheet.add("corr_addr", streetLine(w.corr_apt, w.corr_addr_street1, w.corr_addr_street2));
+    sheet.add("corr_addr", formatAddress(correspondentAddress(w), AddressStyle::StreetLine));
     if (!w.corr_city.empty())
         sheet.add("corr_city", w.corr_city);
     if (!w.corr_state.empty())
@@ -160,7 +140,8 @@ Sheet writeReConSheet(WorkRecord w, int reclaimantsPrinted, int groupRenewalsPri
         const std::string place = std::to_string(i), block = "B" + place;
         sheet.add("no. " + place, place);
         sheet.add(block + " name", w.reclaimant_name);
-        sheet.add(block + " address", reClaimantAddress(w));
+        sheet.add(block + " address",
+                  formatAddress(renewalClaimantAddress(w), AddressStyle::RenewalClaimant));
         sheet.add(block + " as", w.reclaimant_claiming_as);
     }
 

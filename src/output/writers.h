@@ -22,9 +22,12 @@ Sheet writeConSheet(WorkRecord work, int kind, int authorsPrinted);
 // The claimant text of a main form's space 4, and of a CON sheet's header.
 std::string claimantsText(const WorkRecord &work);
 std::string conClaimantsText(const WorkRecord &work);
-// The certificate's mailing address: "mailing name", "street", "city zip".
-void addMailingAddress(Sheet &sheet, const WorkRecord &work);
-
+// The certificate's mailing address: name, street line and city line, under the
+// names the sheet gives its three boxes.
+struct MailingBoxes {
+    const char *name = "mailing name", *street = "street", *city = "city zip";
+};
+void addMailingAddress(Sheet &sheet, const WorkRecord &work, const MailingBoxes &boxes = {});
 
 // One GR/PPh/CON sheet: up to 17 photographs after `photoOffset`.
 Sheet writeGrPphConSheet(WorkRecord work, int photoOffset);
@@ -51,10 +54,5 @@ Sheet writeCaForm(WorkRecord work);
 // One Form SE/Group sheet: up to 14 issues after `serialOffset`.
 Sheet writeSeGroupForm(WorkRecord work, int serialOffset);
 Sheet writeGdnForm(WorkRecord work);
-
-// A mask-work owner's organisation, name and address on one line.
-std::string ownerAddressLine(const std::string &org, const std::string &name, const std::string &street1,
-                             const std::string &street2, const std::string &apt, const std::string &city,
-                             const std::string &state, const std::string &zip);
 
 } // namespace tavro::output

@@ -5,6 +5,7 @@
 #include "core/forms.h"
 #include "core/lists.h"
 #include "field_list.h"
+#include "output/address.h"
 #include "output/plan.h"
 #include "output/print_buttons.h"
 #include "output/writers.h"
@@ -27,13 +28,19 @@ TEST(MaskWorkWriters, OwnerAddressLine)
         // A one-character organisation is a part like any other.
         {"O", "Ann", "", "", "", "", "", "", "O, Ann"},
         {"", "Ann", "", "", "", "", "", "", "Ann"},
+        // The line starts at the first part there is.
+        {"", "", "1 Main", "", "", "", "", "", "1 Main"},
+        {"", "", "", "Rear", "", "Chicago", "", "", "Rear, Chicago"},
+        {"", "", "", "", "", "Chicago", "IL", "60601", "Chicago, IL 60601"},
         // Without a state the ZIP code follows after one blank, or stands alone.
         {"Orbit Labs", "", "", "", "", "", "", "60601", "Orbit Labs 60601"},
         {"", "", "", "", "", "", "", "60601", "60601"},
         {"", "", "", "", "", "", "IL", "", "IL "},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ownerAddressLine(c.org, c.name, c.street1, c.street2, c.apt, c.city, c.state, c.zip), c.expected)
+        EXPECT_EQ(formatAddress({c.org, c.name, c.street1, c.street2, c.apt, c.city, c.state, c.zip},
+                                AddressStyle::MaskWorkOwner),
+                  c.expected)
             << c.expected;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/forms.h"
 #include "core/packed_list.h"
+#include "output/address.h"
 #include "output/fdf.h"
 #include "core/lists.h"
 #include "output/plan.h"
@@ -82,16 +83,20 @@ TEST(FdfText, BytesExactlyAsTheFormatHasThem)
 
 TEST(Formatters, AddressesPhonesAndPseudonyms)
 {
-    EXPECT_EQ(cityStateZip("Austin", "TX", "78701"), "Austin, TX  78701");
-    EXPECT_EQ(cityStateZip("Austin", "", "78701"), "Austin 78701");
-    EXPECT_EQ(cityStateZip("", "TX", ""), "TX");
-    EXPECT_EQ(cityStateZip("Austin", "TX", ""), "Austin, TX ");
-    EXPECT_EQ(streetLine("Apt 4", "1 Main", "Rear"), "1 Main, Rear # Apt 4");
+    const auto cityLine = [](const char *city, const char *state, const char *zip) {
+        return formatAddress({.city = city, .state = state, .zip = zip}, AddressStyle::CityLine);
+    };
+    EXPECT_EQ(cityLine("Austin", "TX", "78701"), "Austin, TX  78701");
+    EXPECT_EQ(cityLine("Austin", "", "78701"), "Austin 78701");
+    EXPECT_EQ(cityLine("", "TX", ""), "TX");
+    EXPECT_EQ(cityLine("Austin", "TX", ""), "Austin, TX ");
+    EXPECT_EQ(formatAddress({.street1 = "1 Main", .street2 = "Rear", .apt = "Apt 4"}, AddressStyle::StreetLine),
+              "1 Main, Rear # Apt 4");
     EXPECT_EQ(joinWithDash("", "555"), "555");
     EXPECT_EQ(joinWithDash("512", ""), "512-");
     EXPECT_EQ(authorWithPseudonym("", "Q"), "Pseudonym: Q");
     EXPECT_EQ(authorWithPseudonym("", ""), "");
-    EXPECT_EQ(correspondenceBlockOf("Ann", "", "", "", "", "", ""), "Ann\r\n\r\n");
+    EXPECT_EQ(formatAddress({.name = "Ann"}, AddressStyle::Correspondence), "Ann\r\n\r\n");
     EXPECT_EQ(blankCountryPlaceholder("Country"), "");
     EXPECT_EQ(blankCountryPlaceholder("country"), "country");
     EXPECT_EQ(blankCountryPlaceholder("Country "), "Country ");
