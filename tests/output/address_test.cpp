@@ -63,7 +63,7 @@ TEST(Addresses, EachStyleAsItsSheetPrintsIt)
 TEST(Addresses, FirstClaimantWithoutAName)
 {
     WorkRecord w;
-    w.work_type = TX;
+    w.work_type = WorkType::TX;
     w.num_claimants = 1;
     w.claimant1_org = "Lantern Books";
     w.claimant1_addr_street1 = "1 Main";
