@@ -130,10 +130,7 @@ void frmReGroupQ::loaded()
 void frmReGroupQ::groupTicked(bool ticked)
 {
     showHelp(checkHelp);
-    countLabel_->setVisible(ticked);
-    countLabel_->setEnabled(ticked);
-    count_->setVisible(ticked);
-    count_->setEnabled(ticked);
+    showAndEnable({countLabel_, count_}, ticked);
     if (ticked)
         count_->setText(work.num_group_renewals != 0 ? QString::number(work.num_group_renewals) : "1");
     else
