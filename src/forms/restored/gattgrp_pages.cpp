@@ -157,8 +157,7 @@ GattGrpDescriptionPage::GattGrpDescriptionPage(Wizard &wizard) : DescriptionPage
 
 void GattGrpDescriptionPage::publishedTicked(bool ticked)
 {
-    for (QWidget *w : publication_)
-        w->setEnabled(ticked);
+    enableAll(publication_, ticked);
     if (ticked || !loading())
         showHelp(publishedHelp);
     if (!ticked) {
