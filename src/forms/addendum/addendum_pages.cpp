@@ -191,10 +191,7 @@ frmReA2::frmReA2(Wizard &wizard) : AddendumPage(wizard, Page::frmReA2, "5", 3)
 void frmReA2::answered(int index)
 {
     bool yes = index == 0;
-    for (const char *name : {"Label2", "Label3"})
-        field<QWidget>(name)->setEnabled(yes);
-    country_->setEnabled(yes);
-    processes_->setEnabled(yes);
+    enableAll({field<QWidget>("Label2"), field<QWidget>("Label3"), country_, processes_}, yes);
     if (!yes) {
         country_->clear();
         processes_->clear();

@@ -178,9 +178,8 @@ void frmGVaAuthorInfo::forHireChosen(int index)
 {
     bool hired = index == 0;
     showEmployer(hired);
-    for (QWidget *w : {static_cast<QWidget *>(birth_), static_cast<QWidget *>(died_),
-                       field<QWidget>("caption_birth_date1_year"), field<QWidget>("caption_dead_date1_year")})
-        w->setEnabled(!hired);
+    enableAll({birth_, died_, field<QWidget>("caption_birth_date1_year"), field<QWidget>("caption_dead_date1_year")},
+              !hired);
     if (hired && !loading_) {
         birth_->clear();
         died_->clear();

@@ -103,10 +103,8 @@ void frmGVaPublication::publishedOnChosen(int index)
 {
     // Only the dates of the chosen way can be typed; the others keep their text until
     // the page stores, so a slip of the mouse loses nothing.
-    for (QWidget *w : {date_.month, date_.day, date_.year})
-        w->setEnabled(index == 0);
-    for (QWidget *w : {static_cast<QWidget *>(rangeFrom_), static_cast<QWidget *>(rangeTo_)})
-        w->setEnabled(index == 1);
+    enableAll({date_.month, date_.day, date_.year}, index == 0);
+    enableAll({rangeFrom_, rangeTo_}, index == 1);
     rangeAll_->setEnabled(index == 2);
 }
 

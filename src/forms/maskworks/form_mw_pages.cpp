@@ -194,8 +194,7 @@ void frmMwOwner1::exploitChosen(int index)
     bool yes = index == 0;
     exploitation_->setEnabled(yes);
     // The frame stays enabled; the labels and boxes in it follow the choice.
-    for (QWidget *w : field<QWidget>("Frame1")->findChildren<QWidget *>())
-        w->setEnabled(yes);
+    enableAll(field<QWidget>("Frame1")->findChildren<QWidget *>(), yes);
     if (!yes)
         return;
     // Yes shows what the record holds, or today's date when no date is stored.

@@ -221,8 +221,7 @@ void frmMwOwnerInfo2::creatorChosen(int index)
     if (creator)
         derivation_->clear();
     derivationLabel_->setEnabled(!creator);
-    for (OptionButton *b : derivation_->buttons())
-        b->setEnabled(!creator);
+    enableAll(derivation_->buttons(), !creator);
     if (!creator)
         populate_instruct_examples(notTheCreator, QString(), QString());
 }

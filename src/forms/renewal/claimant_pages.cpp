@@ -178,44 +178,56 @@ WizardPage::Options claimOptions()
 
 } // namespace
 
+// ---- Stepping ----
+
+RenewalClaimantPage::RenewalClaimantPage(Wizard &wizard, Page page, Options options)
+    : ListStepPage(wizard, page, std::move(options), reclaimantCursor(),
+                   {Page::frmReClaimantInfo1, Page::frmReClaimantInfo2})
+{
+}
+
+Strip RenewalClaimantPage::strip() const { return claimantStrip(work); }
+
+Page RenewalClaimantPage::beforeList() { return work.work_type == RECON ? Page::frmReCon2 : Page::frmAuthorNum; }
+
+Page RenewalClaimantPage::afterList()
+{
+    if (work.work_type != RECON)
+        return Page::frmTitleRe;
+    if (work.num_group_renewals <= 0)
+        return Page::frmTx14;
+    work.cur_group_renewal_num = 0;
+    work.group_renewal_back = false;
+    return Page::frmReGroupInfo;
+}
+
 // ---- The address page ----
 
 frmReClaimantInfo1::frmReClaimantInfo1(Wizard &wizard)
-    : WizardPage(wizard, Page::frmReClaimantInfo1, loadingProfiles(nameFromProfile))
+    : RenewalClaimantPage(wizard, Page::frmReClaimantInfo1, loadingProfiles(nameFromProfile))
 {
-    // The claimant is chosen before the boxes are filled from it.
-    onLoad([this] { reclaimantCursor().enter(work); });
-
     number_ = label("Label11", "").bold();
     auto name = textBox("reclaimant_name", work.reclaimant_name, 115).listText().help(claimantNameHelp);
     std::vector<Line> lineList{{"Renewal Claimant:", {number_}}, {"Claimant Name", {name}}};
     for (Line &line : addressLines(addressBoxes(address), AddressLayout::OnePerLine))
         lineList.push_back(std::move(line));
     lines(lineList, twips(2640, 700, 7095, 5000));
-    onLoad([this] { number_->setText(QString::number(work.cur_reclaimant_num)); });
-    onStore([this] { reclaimantCursor().store(work); });
+    onLoad([this] { number_->setText(QString::number(current())); });
+    storesRecord();
 }
-
-Strip frmReClaimantInfo1::strip() const { return claimantStrip(work); }
 
 Page frmReClaimantInfo1::backTarget()
 {
+    // Leaving the list by Back keeps the came-back flag: the page returns to claimant 1.
     work.reclaimant_back = true;
-    // Any number below 2 is the first claimant: the list is left for the count page.
-    if (work.cur_reclaimant_num >= 2) {
-        --work.cur_reclaimant_num;
-        return Page::frmReClaimantInfo2;
-    }
-    return work.work_type == RECON ? Page::frmReCon2 : Page::frmAuthorNum;
+    return RenewalClaimantPage::backTarget();
 }
 
 // ---- The claim page ----
 
-frmReClaimantInfo2::frmReClaimantInfo2(Wizard &wizard) : WizardPage(wizard, Page::frmReClaimantInfo2, claimOptions())
+frmReClaimantInfo2::frmReClaimantInfo2(Wizard &wizard)
+    : RenewalClaimantPage(wizard, Page::frmReClaimantInfo2, claimOptions())
 {
-    // The claim page shows the claimant the address page stands on; it never advances.
-    onLoad([this] { reclaimantCursor().enter(work, false); });
-
     label("Label4", "Renewal Claimant:").at(2760, 600, 1800, 255).bold();
     number_ = label("Label11", "").at(4620, 600, 900, 255).bold();
     label("Label2", "Is this Renewal for registration in the 28th year or after the 28th year?")
@@ -258,7 +270,7 @@ frmReClaimantInfo2::frmReClaimantInfo2(Wizard &wizard) : WizardPage(wizard, Page
     connect(basis_, &OptionGroup::chosen, this, &frmReClaimantInfo2::basisChosen);
 
     onLoad([this] {
-        number_->setText(QString::number(work.cur_reclaimant_num));
+        number_->setText(QString::number(current()));
         year28_->select(work.reclaimant_year_28 ? 0 : 1);
         if (work.reclaimant_claiming >= 1 && work.reclaimant_claiming <= 10)
             basis_->select(work.reclaimant_claiming - 1);
@@ -275,8 +287,8 @@ frmReClaimantInfo2::frmReClaimantInfo2(Wizard &wizard) : WizardPage(wizard, Page
         }
         // The author's name box is bound and stores itself; the record follows it.
         work.reclaimant_author_name = author_->value();
-        reclaimantCursor().store(work);
     });
+    storesRecord();
 
     check([this] { return basis_->selected() >= 0; }, nullptr, "You must select who this Claimant is.");
     check([this] { return !bases[basis_->selected()].takesName || !author_->text().isEmpty(); }, nullptr,
@@ -293,27 +305,6 @@ void frmReClaimantInfo2::yearChosen(int index)
 {
     const Help &h = year28Help[index];
     showHelp(h);
-}
-
-Strip frmReClaimantInfo2::strip() const { return claimantStrip(work); }
-
-Page frmReClaimantInfo2::backTarget()
-{
-    work.reclaimant_back = true;
-    return Page::frmReClaimantInfo1;
-}
-
-Page frmReClaimantInfo2::nextTarget()
-{
-    if (work.cur_reclaimant_num < work.num_renewal_claimants)
-        return Page::frmReClaimantInfo1;
-    if (work.work_type != RECON)
-        return Page::frmTitleRe;
-    if (work.num_group_renewals <= 0)
-        return Page::frmTx14;
-    work.cur_group_renewal_num = 0;
-    work.group_renewal_back = false;
-    return Page::frmReGroupInfo;
 }
 
 } // namespace tavro

@@ -130,10 +130,7 @@ void frmReGroupQ::loaded()
 void frmReGroupQ::groupTicked(bool ticked)
 {
     showHelp(checkHelp);
-    countLabel_->setVisible(ticked);
-    countLabel_->setEnabled(ticked);
-    count_->setVisible(ticked);
-    count_->setEnabled(ticked);
+    showAndEnable({countLabel_, count_}, ticked);
     if (ticked)
         count_->setText(work.num_group_renewals != 0 ? QString::number(work.num_group_renewals) : "1");
     else
@@ -162,10 +159,8 @@ void frmReGroupQ::recordForPrint()
 
 // ---- One contribution ----
 
-frmReGroupInfo::frmReGroupInfo(Wizard &wizard) : WizardPage(wizard, Page::frmReGroupInfo)
+frmReGroupInfo::frmReGroupInfo(Wizard &wizard) : ListStepPage(wizard, Page::frmReGroupInfo, {}, groupRenewalCursor())
 {
-    onLoad([this] { groupRenewalCursor().enter(work); });
-
     const Help dateHelp{"Date of Publication",
                         "Give the date the work was first made available for public display or distribution.",
                         "11/10/1960"};
@@ -217,14 +212,14 @@ frmReGroupInfo::frmReGroupInfo(Wizard &wizard) : WizardPage(wizard, Page::frmReG
           twips(2640, 700, 7095, 5000));
 
     onLoad([this] {
-        number_->setText(QString::number(work.cur_group_renewal_num));
+        number_->setText(QString::number(current()));
         LocalTime today = program.desktop.now();
         bool stored = work.re_publication_date_mo || work.re_publication_date_day || work.re_publication_date_year;
         date_.month->setText(QString::number(stored ? work.re_publication_date_mo : today.month));
         date_.day->setText(QString::number(stored ? work.re_publication_date_day : today.day));
         date_.year->setText(QString::number(stored ? work.re_publication_date_year : today.year));
     });
-    onStore([this] { groupRenewalCursor().store(work); });
+    storesRecord();
 
     check([this] { return checkDate(date_, publicationDate, currentYear()); });
 }
@@ -242,23 +237,20 @@ Strip frmReGroupInfo::strip() const
     return formReStrip("5", 5, work.re_orig_reg == 1);
 }
 
-Page frmReGroupInfo::nextTarget()
-{
-    if (work.cur_group_renewal_num < work.num_group_renewals)
-        return Page::frmReGroupInfo; // on to the next contribution, in this window
-    return work.work_type == RECON ? Page::frmTx14 : Page::frmTx11;
-}
-
 Page frmReGroupInfo::backTarget()
 {
+    // Leaving the list by Back keeps the came-back flag: the page returns to contribution 1.
     work.group_renewal_back = true;
-    if (work.cur_group_renewal_num > 1) {
-        --work.cur_group_renewal_num;
-        return Page::frmReGroupInfo;
-    }
+    return ListStepPage::backTarget();
+}
+
+Page frmReGroupInfo::beforeList()
+{
     if (work.work_type != RECON)
         return Page::frmReGroupQ;
     return work.num_renewal_claimants <= 0 ? Page::frmReCon2 : Page::frmReClaimantInfo2;
 }
+
+Page frmReGroupInfo::afterList() { return work.work_type == RECON ? Page::frmTx14 : Page::frmTx11; }
 
 } // namespace tavro

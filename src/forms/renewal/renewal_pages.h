@@ -4,6 +4,7 @@
 // renewal of contributions, the certification, and the two opening pages of the
 // continuation sheet.
 
+#include "pages/skeleton/list_step_page.h"
 #include "pages/skeleton/title_page.h"
 #include "pages/skeleton/wizard_page.h"
 
@@ -13,16 +14,27 @@ namespace tavro {
 // Addendum boxes shown only while the Addendum follows.
 Strip formReStrip(const std::string &space, int current, bool addendumShown);
 
+// Either page of a renewal claimant: the claimant list is stepped one claimant over
+// the address page and the claim page.
+class RenewalClaimantPage : public ListStepPage {
+    Q_OBJECT
+public:
+    RenewalClaimantPage(Wizard &wizard, Page page, Options options);
+
+protected:
+    Strip strip() const override;
+    Page beforeList() override;
+    Page afterList() override;
+};
+
 // Space 1 of Form RE, space B of Form RE/CON: a renewal claimant's name and address.
-class frmReClaimantInfo1 : public WizardPage {
+class frmReClaimantInfo1 : public RenewalClaimantPage {
     Q_OBJECT
 public:
     explicit frmReClaimantInfo1(Wizard &wizard);
 
 protected:
-    Strip strip() const override;
     Page backTarget() override;
-    Page nextTarget() override { return Page::frmReClaimantInfo2; }
 
 private:
     QLabel *number_;
@@ -30,15 +42,10 @@ private:
 
 // The claim of a renewal claimant: its basis, the author it derives from, and the
 // year of the renewal.
-class frmReClaimantInfo2 : public WizardPage {
+class frmReClaimantInfo2 : public RenewalClaimantPage {
     Q_OBJECT
 public:
     explicit frmReClaimantInfo2(Wizard &wizard);
-
-protected:
-    Strip strip() const override;
-    Page backTarget() override;
-    Page nextTarget() override;
 
 private:
     void basisChosen(int index);
@@ -125,7 +132,7 @@ private:
 };
 
 // One contribution of a group renewal per visit; the page steps through them all.
-class frmReGroupInfo : public WizardPage {
+class frmReGroupInfo : public ListStepPage {
     Q_OBJECT
 public:
     explicit frmReGroupInfo(Wizard &wizard);
@@ -133,7 +140,8 @@ public:
 protected:
     Strip strip() const override;
     Page backTarget() override;
-    Page nextTarget() override;
+    Page beforeList() override;
+    Page afterList() override;
 
 private:
     QLabel *number_;

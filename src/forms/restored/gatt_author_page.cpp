@@ -24,11 +24,10 @@ const ProfileCopy fromProfile[] = {
 } // namespace
 
 GattAuthorPage::GattAuthorPage(Wizard &wizard)
-    : WizardPage(wizard, Page::frmGattA1, loadingProfiles(fromProfile))
+    : ListStepPage(wizard, Page::frmGattA1, loadingProfiles(fromProfile), gattAuthors())
 {
-    // The record this visit shows comes first; the boxes then fill from it.
     QLabel *number = label("Label5", "").at(3600, 720, 900, 255).bold();
-    onLoad([this, number] { number->setText(QString::number(gattAuthors().enter(work))); });
+    onLoad([this, number] { number->setText(QString::number(current())); });
     label("Label3", "Author:").at(2760, 720, 800, 255).bold();
 
     name_ = textBox("author_name", work.gatt_author_name, 138)
@@ -69,7 +68,7 @@ GattAuthorPage::GattAuthorPage(Wizard &wizard)
             if (box->text().trimmed().isEmpty())
                 box->setText(kCountryPlaceholder);
     });
-    onStore([this] { gattAuthors().store(work); });
+    storesRecord();
 
     // "Country" is the placeholder only exactly so; any other spelling is a country.
     check([this] { return !(citizen_->text() == kCountryPlaceholder && domicile_->text() == kCountryPlaceholder); }, citizen_,
@@ -90,24 +89,23 @@ Strip GattAuthorPage::strip() const
     return gatt::formStrip("2", 3);
 }
 
-Page GattAuthorPage::nextTarget()
+Page GattAuthorPage::backTarget()
 {
-    if (work.cur_gatt_author_num < work.g_number_of_authors)
-        return Page::frmGattA1; // the next author, on this page
+    // Leaving the list by Back keeps the came-back flag: the page returns to author 1.
+    work.gatt_author_back = true;
+    return ListStepPage::backTarget();
+}
+
+Page GattAuthorPage::beforeList()
+{
+    return work.work_type == GATTGRP || work.work_type == GATTCON ? Page::frmGattAuthors : Page::frmGatt1;
+}
+
+Page GattAuthorPage::afterList()
+{
     if (work.work_type == GATTCON)
         return gatt::nextAfter(work, gatt::Space::Authors);
     return Page::frmGatt2;
-}
-
-Page GattAuthorPage::backTarget()
-{
-    work.gatt_author_back = true;
-    if (work.cur_gatt_author_num > 1) {
-        --work.cur_gatt_author_num;
-        return Page::frmGattA1; // the previous author, on this page
-    }
-    // At author 1 (or below, after a reset) Back leaves the loop.
-    return work.work_type == GATTGRP || work.work_type == GATTCON ? Page::frmGattAuthors : Page::frmGatt1;
 }
 
 } // namespace tavro

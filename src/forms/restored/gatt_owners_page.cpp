@@ -182,8 +182,7 @@ void GattLimitationPage::answered(int option)
 {
     populate_instruct_examples(previousInstruction, "Previous Registration",
                                "'Ou\u00ed, Mon Am\u00ed', 567-LT5678, 1969\r\n'Franke', MV900-3489234, 1950");
-    for (QWidget *w : previousPart_)
-        w->setEnabled(option == 0);
+    enableAll(previousPart_, option == 0);
     if (option != 0)
         for (TextBox *box : {title_, number_, year_})
             box->clear();

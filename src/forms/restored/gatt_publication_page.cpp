@@ -85,8 +85,7 @@ void GattPublicationPage::loaded()
 
 void GattPublicationPage::publishedTicked(bool ticked)
 {
-    for (QWidget *w : {static_cast<QWidget *>(year_), static_cast<QWidget *>(nation_), yearLabel_, nationLabel_})
-        w->setEnabled(ticked);
+    enableAll({year_, nation_, yearLabel_, nationLabel_}, ticked);
     if (!ticked) {
         year_->clear();
         nation_->clear();

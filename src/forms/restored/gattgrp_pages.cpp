@@ -7,11 +7,10 @@ namespace tavro {
 
 // ---- Title list ----
 
-GattGrpTitlePage::GattGrpTitlePage(Wizard &wizard) : WizardPage(wizard, Page::frmGattGrpTitle)
+GattGrpTitlePage::GattGrpTitlePage(Wizard &wizard) : ListStepPage(wizard, Page::frmGattGrpTitle, {}, gattTitles())
 {
-    // The title this visit shows comes first; the boxes then fill from it.
     QLabel *number = label("Label4", "").at(3480, 720, 900, 255).bold();
-    onLoad([this, number] { number->setText(QString::number(gattTitles().enter(work))); });
+    onLoad([this, number] { number->setText(QString::number(current())); });
     label("Label3", "Title:").at(2760, 720, 700, 255).bold();
 
     auto title = textBox("gattgrptitle_title", work.gattgrptitle_title, 75)
@@ -29,7 +28,7 @@ GattGrpTitlePage::GattGrpTitlePage(Wizard &wizard) : WizardPage(wizard, Page::fr
                                   "Les Enfants du Paradis, English Translation: 'Children of Paradise'"});
     label("Label1", "English Translation", translation).at(2760, 2160, 2400, 255).bold();
     label("Label2", "(if applicable)").at(5160, 2160, 2000, 255).small();
-    onStore([this] { gattTitles().store(work); });
+    storesRecord();
 }
 
 Strip GattGrpTitlePage::strip() const
@@ -39,23 +38,17 @@ Strip GattGrpTitlePage::strip() const
     return gatt::formStrip("1", 1);
 }
 
-Page GattGrpTitlePage::nextTarget()
+Page GattGrpTitlePage::afterList()
 {
-    if (work.cur_gatt_title_num < work.gattgrp_number_of_titles)
-        return Page::frmGattGrpTitle; // the next title, on this page
     return work.work_type == WorkType::GATTCON ? gatt::nextAfter(work, gatt::Space::Titles)
                                                : Page::frmGattGrp1;
 }
 
 Page GattGrpTitlePage::backTarget()
 {
+    // Leaving the list by Back keeps the came-back flag: the page returns to title 1.
     work.gatt_title_back = true;
-    if (work.cur_gatt_title_num > 1) {
-        --work.cur_gatt_title_num;
-        return Page::frmGattGrpTitle; // the previous title, on this page
-    }
-    // At title 1 (or below, after a reset) Back leaves the loop.
-    return Page::frmGattGrpNum;
+    return ListStepPage::backTarget();
 }
 
 // ---- Description and publication ----
@@ -164,8 +157,7 @@ GattGrpDescriptionPage::GattGrpDescriptionPage(Wizard &wizard) : DescriptionPage
 
 void GattGrpDescriptionPage::publishedTicked(bool ticked)
 {
-    for (QWidget *w : publication_)
-        w->setEnabled(ticked);
+    enableAll(publication_, ticked);
     if (ticked || !loading())
         showHelp(publishedHelp);
     if (!ticked) {

@@ -2,12 +2,13 @@
 
 #include "gatt_description.h"
 #include "gatt_route.h"
+#include "pages/skeleton/list_step_page.h"
 
 namespace tavro {
 
 // One title of a Form GATT/GRP group per visit (also the titles space of Form
 // GATT/CON). Next and Back step through the title list on this page.
-class GattGrpTitlePage : public WizardPage {
+class GattGrpTitlePage : public ListStepPage {
     Q_OBJECT
 public:
     explicit GattGrpTitlePage(Wizard &wizard);
@@ -15,7 +16,8 @@ public:
 protected:
     Strip strip() const override;
     Page backTarget() override;
-    Page nextTarget() override;
+    Page beforeList() override { return Page::frmGattGrpNum; }
+    Page afterList() override;
 };
 
 // What kinds of works a Form GATT/GRP group holds, and their first publication.

@@ -44,11 +44,9 @@ frmTx4::frmTx4(Wizard &wizard) : WizardPage(wizard, Page::frmTx4)
     kind_ = options("der_or_comp", {"Derivative", "Compilation"});
     kind_->buttons()[0]->setGeometry(twips(2760, 1080, 1200, 300));
     kind_->buttons()[1]->setGeometry(twips(4080, 1080, 1400, 300));
-    for (OptionButton *option : kind_->buttons()) {
+    for (OptionButton *option : kind_->buttons())
         setHelp(option, kindHelp);
-        option->setVisible(asksKind());
-        option->setEnabled(asksKind());
-    }
+    showAndEnable(kind_->buttons(), asksKind());
     connect(kind_, &OptionGroup::chosen, this, &frmTx4::kindChosen);
 
     preexisting_ = textArea("derivative_work", work.derivative_work, 435).at(2760, 2160, 6255, 735).help(preexistingHelp);

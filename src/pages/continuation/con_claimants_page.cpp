@@ -112,10 +112,7 @@ void frmCon3::loaded()
         return;
     // A basic form refers to its claimant 1 by itself; the page asks only for the
     // claimants beyond the form's three.
-    for (QWidget *hidden : {static_cast<QWidget *>(field<QLabel>("reflabel")), static_cast<QWidget *>(reference_)}) {
-        hidden->setEnabled(false);
-        hidden->hide();
-    }
+    showAndEnable({field<QLabel>("reflabel"), reference_}, false);
     QLabel *caption = field<QLabel>("Label1");
     if (work.num_claimants == 4)
         caption->setText("Enter last Copyright Claimant's information");

@@ -61,11 +61,7 @@ void frmCon2::loaded()
     if (inFormCon())
         return;
     // A side page asks for the further title alone; the sheet takes its title from the form.
-    for (QWidget *hidden : {static_cast<QWidget *>(field<QLabel>("Label1")), static_cast<QWidget *>(reference_),
-                            static_cast<QWidget *>(field<QLabel>("Label3"))}) {
-        hidden->setEnabled(false);
-        hidden->hide();
-    }
+    showAndEnable({field<QLabel>("Label1"), reference_, field<QLabel>("Label3")}, false);
     reference_->clear();
     field<QLabel>("Label2")->move(field<QLabel>("Label2")->x(), px(720));
     further_->move(further_->x(), px(960));

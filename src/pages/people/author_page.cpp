@@ -220,8 +220,7 @@ void frmAuthorInfo::hireChosen(int index)
     bool yes = index == 0;
     showAndEnable({employer_, employerLabel_}, yes);
     // The author of a work made for hire is the employer: no years of birth and death.
-    for (QWidget *w : std::initializer_list<QWidget *>{birth_, death_, birthLabel_, deathLabel_})
-        w->setEnabled(!yes);
+    enableAll({birth_, death_, birthLabel_, deathLabel_}, !yes);
     if (yes) {
         birth_->clear();
         death_->clear();

@@ -78,12 +78,10 @@ frmAuthorNum::frmAuthorNum(Wizard &wizard)
     bool authors = m == Mode::Basic || m == Mode::Continuation;
     bool claimants = m == Mode::Basic || m == Mode::GroupPhotos;
     bool renewals = m == Mode::Renewal;
-    for (auto [w, shown] : {std::pair<QWidget *, bool>{authors_, authors}, {authorsLabel, authors},
-                            {claimants_, claimants}, {claimantsLabel, claimants}, {renewals_, renewals},
-                            {renewalsLabel, renewals}, {ifNeeded, m == Mode::Continuation}}) {
-        w->setVisible(shown);
-        w->setEnabled(shown);
-    }
+    showAndEnable({authors_, authorsLabel}, authors);
+    showAndEnable({claimants_, claimantsLabel}, claimants);
+    showAndEnable({renewals_, renewalsLabel}, renewals);
+    showAndEnable({ifNeeded}, m == Mode::Continuation);
     if (m == Mode::Continuation)
         authorsLabel->setFixedWidth(px(7080 - 3120 - 60));
 

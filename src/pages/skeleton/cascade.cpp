@@ -1,5 +1,7 @@
 #include "cascade.h"
 
+#include "wizard_page.h"
+
 namespace tavro {
 
 void YesNoCascade::add(OptionGroup *answers, std::vector<QWidget *> parts)
@@ -29,10 +31,7 @@ void YesNoCascade::answerAll(bool yes)
 
 void YesNoCascade::show(std::size_t question, bool shown)
 {
-    for (QWidget *part : questions_[question].parts) {
-        part->setVisible(shown);
-        part->setEnabled(shown);
-    }
+    showAndEnable(questions_[question].parts, shown);
 }
 
 void YesNoCascade::answered(std::size_t question, int index)

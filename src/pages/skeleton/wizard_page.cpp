@@ -650,14 +650,6 @@ bool WizardPage::stores(const QWidget *control) const
     return rule == rules_.end() || rule->second.used;
 }
 
-void showAndEnable(std::span<QWidget *const> controls, bool shown)
-{
-    for (QWidget *control : controls) {
-        control->setVisible(shown);
-        control->setEnabled(shown);
-    }
-}
-
 QWidget *WizardPage::lines(const std::vector<Line> &lineList, QWidget *parent)
 {
     return lines(lineList, twips(2640, 600, 7095, 5100), parent);

@@ -334,10 +334,27 @@ private:
 };
 
 // Shows and enables the controls together, or hides and greys them.
-void showAndEnable(std::span<QWidget *const> controls, bool shown);
+template <class Controls> void showAndEnable(const Controls &controls, bool shown)
+{
+    for (QWidget *control : controls) {
+        control->setVisible(shown);
+        control->setEnabled(shown);
+    }
+}
 inline void showAndEnable(std::initializer_list<QWidget *> controls, bool shown)
 {
-    showAndEnable(std::span(controls.begin(), controls.size()), shown);
+    showAndEnable<>(controls, shown);
+}
+
+// Enables the controls together, or greys them; they stay shown either way.
+template <class Controls> void enableAll(const Controls &controls, bool enabled)
+{
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
+}
+inline void enableAll(std::initializer_list<QWidget *> controls, bool enabled)
+{
+    enableAll<>(controls, enabled);
 }
 
 template <class Control> Field<Control> Field<Control>::help(const Help &help) const
