@@ -236,6 +236,20 @@ TEST_F(WorkJourney, BackInTheInterviewAFormsWorkIsStillAskedAbout)
         {"mnuOpen", {Answer::No}, {std::nullopt}, "Do you want to save your work?"},
         {"close", {Answer::Cancel}, {}, exitQuestion},
     };
+    // Yes on the registration choice saves too, though its own Save is greyed.
+    ASSERT_EQ(page(), Page::frmWorkType);
+    desktop.answers = {Answer::Yes};
+    desktop.files = {saved("choice.tvc"), std::nullopt};
+    menu("mnuOpen");
+    ASSERT_TRUE(std::filesystem::exists(saved("choice.tvc")));
+    {
+        WorkRecord reread;
+        reread.clear();
+        readBufferString(reread, cp1252::decode(test::readBytes(saved("choice.tvc"))));
+        EXPECT_EQ(reread.title, "Harbour Lights");
+        EXPECT_EQ(reread.work_type, SR);
+    }
+    program.file.fileName.clear();
     for (Page at : {Page::frmWorkType, Page::frmQuestion1, Page::frmQuestion2}) {
         if (at == Page::frmQuestion1)
             click("Command1");
