@@ -154,49 +154,31 @@ frmReA2::frmReA2(Wizard &wizard) : AddendumPage(wizard, Page::frmReA2, "5", 3)
     label("lblTitle", "Is this work a Nondramatic Literary Work or a Two-Dimensional Print or Label?")
         .at(2760, 735, 5775, 480)
         .bold();
-    answer_ = options("rea_manufacture", {"Yes", "No"});
+    answer_ = options("rea_manufacture", work.rea_manufacture, {"Yes", "No"});
     answer_->buttons()[0]->setGeometry(twips(2760, 1200, 615, 255));
     answer_->buttons()[1]->setGeometry(twips(3480, 1200, 615, 255));
-    // The boxes are bound to page copies: the record's texts follow the answer.
-    country_ = textBox("rea_manufacture_country", country_text_, 70)
+    // The texts are kept only while the answer is "Yes".
+    auto yes = [this] { return answer_->selected() == 0; };
+    country_ = textBox("rea_manufacture_country", work.rea_manufacture_country, 70)
+                   .keptWhile(yes)
                    .at(2760, 2400, 6855, 285)
                    .help({"Yes - Country of Manaufacture",
                           "Identify the nation(s) where the mechanical processes for manufacture (typesetting, "
                           "printing, binding) were done.",
                           "United States"});
-    label("Label2", "The Country in which the work was manufactured", country_).at(2760, 2160, 4335, 255).bold();
-    processes_ = textArea("rea_manufacture_processes", processes_text_, 170)
+    QLabel *countryLabel =
+        label("Label2", "The Country in which the work was manufactured", country_).at(2760, 2160, 4335, 255).bold();
+    processes_ = textArea("rea_manufacture_processes", work.rea_manufacture_processes, 170)
+                     .keptWhile(yes)
                      .at(2760, 3600, 6855, 570)
                      .help({"Yes - Process of Manufacture", "Describe the process by which the work was manufactured.",
                             "Plate printing"});
-    label("Label3", "The Processes by which the work was manufactured", processes_).at(2760, 3360, 4575, 255).bold();
-    connect(answer_, &OptionGroup::chosen, this, &frmReA2::answered);
-
-    onLoad([this] {
-        if (work.rea_manufacture) {
-            answer_->select(0);
-            country_->setValue(work.rea_manufacture_country);
-            processes_->setValue(work.rea_manufacture_processes);
-        } else {
-            answer_->select(1);
-        }
-    });
-    onStore([this] {
-        work.rea_manufacture = answer_->selected() == 0;
-        work.rea_manufacture_country = work.rea_manufacture ? country_->value() : std::string();
-        work.rea_manufacture_processes = work.rea_manufacture ? processes_->value() : std::string();
-    });
-}
-
-void frmReA2::answered(int index)
-{
-    bool yes = index == 0;
-    enableAll({field<QWidget>("Label2"), field<QWidget>("Label3"), country_, processes_}, yes);
-    if (!yes) {
-        country_->clear();
-        processes_->clear();
-    }
-    showHelp(manufactureClick);
+    QLabel *processesLabel =
+        label("Label3", "The Processes by which the work was manufactured", processes_).at(2760, 3360, 4575, 255).bold();
+    enableWhile(yes, {countryLabel, processesLabel, country_, processes_})
+        .on(answer_)
+        .emptying({country_, processes_});
+    connect(answer_, &OptionGroup::chosen, this, [this] { showHelp(manufactureClick); });
 }
 
 void frmReA2::loaded()
@@ -216,7 +198,9 @@ frmReA3::frmReA3(Wizard &wizard) : AddendumPage(wizard, Page::frmReA3, "6", 4)
     deposit_->buttons()[0]->setGeometry(twips(2760, 1200, 6855, 480));
     deposit_->buttons()[1]->setGeometry(twips(2760, 1800, 6855, 480));
     reason_ = textBox("rea_deposit_reason", reason_text_, 79).at(3120, 2400, 6495, 285).help(depositNone);
-    connect(deposit_, &OptionGroup::chosen, this, &frmReA3::chosen);
+    enableWhile([this] { return deposit_->selected() != 0; }, {reason_}).on(deposit_).emptying({reason_});
+    connect(deposit_, &OptionGroup::chosen, this,
+            [this](int index) { showHelp(index == 0 ? depositCopy : depositNone); });
 
     onLoad([this] {
         if (work.rea_deposit == 1) {
@@ -241,15 +225,6 @@ frmReA3::frmReA3(Wizard &wizard) : AddendumPage(wizard, Page::frmReA3, "6", 4)
     check([this] { return deposit_->selected() >= 0; }, nullptr, "You must select the type of Deposit.");
     check([this] { return deposit_->selected() != 1 || !reason_->text().isEmpty(); }, reason_,
           "You must enter the reason why a copy of this work cannot be deposited.");
-}
-
-void frmReA3::chosen(int index)
-{
-    const Help &help = index == 0 ? depositCopy : depositNone;
-    reason_->setEnabled(index != 0);
-    if (index == 0)
-        reason_->clear();
-    showHelp(help);
 }
 
 // ---- The contact ----

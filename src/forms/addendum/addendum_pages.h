@@ -63,11 +63,9 @@ protected:
     void loaded() override;
 
 private:
-    void answered(int index);
     OptionGroup *answer_;
     TextBox *country_;
     TextArea *processes_;
-    std::string country_text_, processes_text_;
 };
 
 // The deposit statement.
@@ -81,7 +79,6 @@ protected:
     Page nextTarget() override { return Page::frmReACertification; }
 
 private:
-    void chosen(int index);
     OptionGroup *deposit_;
     TextBox *reason_;
     std::string reason_text_;

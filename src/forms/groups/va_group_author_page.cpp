@@ -87,11 +87,13 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
     name_ = textBox("author1_name", work.author1_name, 98).help(nameHelp);
     birth_ = textBox("birth_date1_year", work.birth_date1_year, 4).digitsOnly().help(birthHelp);
     died_ = textBox("dead_date1_year", work.dead_date1_year, 4).digitsOnly().help(diedHelp);
-    forHire_ = options("for_hire1", {"Yes", "No"});
+    forHire_ = options("for_hire1", work.for_hire1, {"Yes", "No"});
     anonymous_box_ = checkBox("anonymous1", anonymous_, "Anonymous Contribution");
     pseudo_box_ = checkBox("pseudo1", pseudonymous_, "Pseudonymous Contribution");
-    employer_ = textBox("author1_employer", work.author1_employer, 40).help(employerHelp);
-    pseudonym_ = textBox("pseudo1_name", work.pseudo1_name, 25);
+    employer_ = textBox("author1_employer", work.author1_employer, 40)
+                    .keptWhile([this] { return forHire_->selected() == 0; })
+                    .help(employerHelp);
+    pseudonym_ = textBox("pseudo1_name", work.pseudo1_name, 25).keptWhile([this] { return pseudo_box_->isChecked(); });
     citizen_ = textBox("author_nationality1", work.author_nationality1, 32).help(citizenHelp);
     domicile_ = textBox("author_domicile1", work.author_domicile1, 32).help(domicileHelp);
 
@@ -112,21 +114,35 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
         .small();
     countries->layout()->setContentsMargins(10, 20, 10, 6);
 
-    connect(forHire_, &OptionGroup::chosen, this, &frmGVaAuthorInfo::forHireChosen);
-    connect(anonymous_box_, &CheckBox::changedByUser, this, &frmGVaAuthorInfo::anonymousTicked);
-    connect(pseudo_box_, &CheckBox::changedByUser, this, &frmGVaAuthorInfo::pseudonymousTicked);
+    // The employer of a work made for hire is its author: no years of birth and death.
+    // Loading "Yes" only shows the employer and greys the years: it moves no focus and
+    // empties nothing. "No" hides the employer's text, which is then stored as empty.
+    auto madeForHire = [this] { return forHire_->selected() == 0; };
+    showWhile(madeForHire, {employer_, field<QWidget>("caption_author1_employer")}).on(forHire_);
+    enableWhile([=] { return !madeForHire(); },
+                {birth_, died_, field<QWidget>("caption_birth_date1_year"), field<QWidget>("caption_dead_date1_year")})
+        .on(forHire_)
+        .emptying({birth_, died_})
+        .keepingWhatLoads();
+    connect(forHire_, &OptionGroup::chosen, this, [this](int index) {
+        if (index == 0 && !loading())
+            employer_->setFocus(Qt::OtherFocusReason);
+        showHelp(forHireHelp);
+    });
+    // Ticking Pseudonymous shows the pseudonym whatever Anonymous holds; ticking
+    // Anonymous hides it, and clearing Anonymous shows it again while Pseudonymous is ticked.
+    QWidget *pseudonymLabel = field<QWidget>("caption_pseudo1_name");
+    showWhile([this] { return pseudo_box_->isChecked(); }, {pseudonym_, pseudonymLabel})
+        .on(pseudo_box_)
+        .emptying({pseudonym_});
+    showWhile([this] { return pseudo_box_->isChecked() && !anonymous_box_->isChecked(); },
+              {pseudonym_, pseudonymLabel})
+        .on(anonymous_box_)
+        .emptying({pseudonym_});
+    connect(anonymous_box_, &CheckBox::changedByUser, this, [this] { showHelp(anonymousHelp); });
+    connect(pseudo_box_, &CheckBox::changedByUser, this, [this] { showHelp(pseudonymousHelp); });
 
     onLoad([this] {
-        // Choosing "Yes" here only shows the employer and greys the years: it moves
-        // no focus and empties nothing.
-        loading_ = true;
-        forHire_->select(work.for_hire1 ? 0 : 1);
-        loading_ = false;
-        if (!work.for_hire1)
-            employer_->clear();
-        pseudonym_->setValue(work.pseudo1 ? work.pseudo1_name : std::string());
-        showPseudonym(work.pseudo1);
-
         // A stored "Country" or an empty text holds no country.
         const std::string &nat = work.author_nationality1, &dom = work.author_domicile1;
         if (holdsCountry(nat)) {
@@ -145,10 +161,6 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
         bool pseudo = pseudo_box_->isChecked(), anonymous = anonymous_box_->isChecked();
         work.pseudo1 = pseudo;
         work.anonymous1 = !pseudo && anonymous;
-        work.pseudo1_name = pseudo ? pseudonym_->value() : std::string();
-        work.for_hire1 = forHire_->selected() == 0;
-        if (!work.for_hire1)
-            work.author1_employer.clear();
         work.va_author1_nature_photo = true;
     });
 
@@ -162,49 +174,6 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
           "You must enter a Pseudonym if Pseudonymous Contribution is checked.");
     check([this] { return forHire_->selected() != 0 || !blank(employer_); }, employer_,
           "You must enter an Employer/Organization Name if this is a 'Work Made for Hire'.");
-}
-
-void frmGVaAuthorInfo::showEmployer(bool shown)
-{
-    showAndEnable({employer_, field<QWidget>("caption_author1_employer")}, shown);
-}
-
-void frmGVaAuthorInfo::showPseudonym(bool shown)
-{
-    showAndEnable({pseudonym_, field<QWidget>("caption_pseudo1_name")}, shown);
-}
-
-void frmGVaAuthorInfo::forHireChosen(int index)
-{
-    bool hired = index == 0;
-    showEmployer(hired);
-    enableAll({birth_, died_, field<QWidget>("caption_birth_date1_year"), field<QWidget>("caption_dead_date1_year")},
-              !hired);
-    if (hired && !loading_) {
-        birth_->clear();
-        died_->clear();
-        employer_->setFocus(Qt::OtherFocusReason);
-    }
-    showHelp(forHireHelp);
-}
-
-void frmGVaAuthorInfo::anonymousTicked(bool ticked)
-{
-    if (pseudo_box_->isChecked() && !ticked) {
-        showPseudonym(true);
-    } else if (ticked) {
-        pseudonym_->clear();
-        showPseudonym(false);
-    }
-    showHelp(anonymousHelp);
-}
-
-void frmGVaAuthorInfo::pseudonymousTicked(bool ticked)
-{
-    if (!ticked)
-        pseudonym_->clear();
-    showPseudonym(ticked);
-    showHelp(pseudonymousHelp);
 }
 
 } // namespace tavro

@@ -17,13 +17,6 @@ protected:
     Page nextTarget() override { return Page::frmGVaPublication; }
 
 private:
-    void forHireChosen(int index);
-    void anonymousTicked(bool ticked);
-    void pseudonymousTicked(bool ticked);
-    void showEmployer(bool shown);
-    void showPseudonym(bool shown);
-
-    bool loading_ = false;
     bool anonymous_ = false, pseudonymous_ = false;
     OptionGroup *forHire_;
     CheckBox *anonymous_box_, *pseudo_box_;

@@ -162,11 +162,15 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
     domicile_ = textBox("mw_owner_domicile", work.mw_owner_domicile, 32).listText().help(domicileHelp);
     creator_ = options("mw_creator", work.mw_creator, {"Yes", "No"});
     derivation_ = options(
-        "mw_derivation",
+        "mw_derivation", work.mw_derivation,
         {"The owner is the employer of a person who created such mask work within the scope of his/her "
          "employment.",
          "The owner has acquired the rights by transfer from the creator, employer or representative.",
-         "The owner is the legal representative of the deceased or legally incapacitated creator."});
+         "The owner is the legal representative of the deceased or legally incapacitated creator."})
+        // A creator derives nothing; with no derivation chosen the owner keeps the one
+        // it was loaded with.
+        .keptWhile([this] { return creator_->selected() != 0; })
+        .unansweredKeeps();
 
     lines({{"Is this Owner the Creator?", {creator_->buttons()[0], creator_->buttons()[1]}}},
           twips(2640, 1020, 7095, 400));
@@ -177,29 +181,24 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
         .at(120, 30, 6000, 255)
         .small();
     countries->layout()->setContentsMargins(10, 20, 10, 4);
-    derivationLabel_ = label("Label3", "Derivation of Ownership").at(2640, 3360, 4000, 255).bold();
-    for (int i = 0; i < 3; ++i)
+    QLabel *derivationLabel = label("Label3", "Derivation of Ownership").at(2640, 3360, 4000, 255).bold();
+    std::vector<QWidget *> derivation = {derivationLabel};
+    for (int i = 0; i < 3; ++i) {
         derivation_->buttons()[i]->setGeometry(twips(2880, 3660 + 660 * i, 6855, 600));
+        derivation.push_back(derivation_->buttons()[i]);
+    }
 
-    connect(creator_, &OptionGroup::chosen, this, &frmMwOwnerInfo2::creatorChosen);
-    connect(derivation_, &OptionGroup::chosen, this, &frmMwOwnerInfo2::derivationChosen);
+    enableWhile([this] { return creator_->selected() != 0; }, derivation).on(creator_).emptying({derivation_});
+    connect(creator_, &OptionGroup::chosen, this, [this](int index) {
+        if (index != 0)
+            showHelp({QString(), notTheCreator, QString()});
+    });
+    connect(derivation_, &OptionGroup::chosen, this, [this](int index) {
+        if (index >= 0 && index < 3)
+            showHelp(derivationHelp[index]);
+    });
 
-    onLoad([this] {
-        showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile);
-        if (!work.mw_creator) {
-            if (work.mw_derivation >= 1 && work.mw_derivation <= 3)
-                derivation_->select(work.mw_derivation - 1);
-            else
-                derivation_->clear();
-        }
-    });
-    onStore([this] {
-        if (work.mw_creator)
-            work.mw_derivation = 0;
-        else if (derivation_->selected() >= 0)
-            work.mw_derivation = static_cast<std::int16_t>(derivation_->selected() + 1);
-        // With no derivation chosen the owner keeps the one it was loaded with.
-    });
+    onLoad([this] { showCountries(citizen_, domicile_, work.mw_owner_nationality, work.mw_owner_domicile); });
     storesRecord();
 
     check([this] { return checkCountries(citizen_, domicile_, ownerCountries); });
@@ -208,28 +207,11 @@ frmMwOwnerInfo2::frmMwOwnerInfo2(Wizard &wizard)
             return CheckFailure{};
         if (QString::fromStdString(work.mw_ownerorg).trimmed().isEmpty())
             return CheckFailure{"You must select one of the Derivations of Ownership.", nullptr};
-        creatorChosen(1);
+        showHelp({QString(), notTheCreator, QString()});
         return CheckFailure{"Since you entered an Owner Organization on the previous screen, you must select one "
                             "of the Derivations of Ownership.",
                             nullptr};
     });
-}
-
-void frmMwOwnerInfo2::creatorChosen(int index)
-{
-    bool creator = index == 0;
-    if (creator)
-        derivation_->clear();
-    derivationLabel_->setEnabled(!creator);
-    enableAll(derivation_->buttons(), !creator);
-    if (!creator)
-        populate_instruct_examples(notTheCreator, QString(), QString());
-}
-
-void frmMwOwnerInfo2::derivationChosen(int index)
-{
-    if (index >= 0 && index < 3)
-        showHelp(derivationHelp[index]);
 }
 
 } // namespace tavro

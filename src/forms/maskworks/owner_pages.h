@@ -52,11 +52,8 @@ protected:
     Strip strip() const override { return maskwork::ownerStrip(work, "4"); }
 
 private:
-    void creatorChosen(int index);
-    void derivationChosen(int index);
     TextBox *citizen_, *domicile_;
     OptionGroup *creator_, *derivation_;
-    QLabel *derivationLabel_;
 };
 
 } // namespace tavro

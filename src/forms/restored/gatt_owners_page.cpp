@@ -141,13 +141,19 @@ GattLimitationPage::GattLimitationPage(Wizard &wizard) : WizardPage(wizard, Page
                 .at(3120, 1260, 735, 285)
                 .help({"Previous Registration Year", "List the year in which the previous registration occurred.",
                        "1999"});
-    previousPart_ = {title_, number_, year_,
-                     label("Label8", "Previous Registration Title", title_, part).at(120, 210, 2900, 255).bold(),
+    std::vector<QWidget *> previousPart = {title_, number_, year_,
+                                           label("Label8", "Previous Registration Title", title_, part).at(120, 210, 2900, 255).bold(),
                      label("Label10", "Previous Registration Number", number_, part).at(120, 750, 2900, 255).bold(),
                      label("Label4", "Previous Registration Year", year_, part).at(120, 1290, 2900, 255).bold(),
                      label("Label1", "yyyy", nullptr, part).at(3960, 1290, 600, 255).small()};
 
-    connect(previous_, &OptionGroup::chosen, this, &GattLimitationPage::answered);
+    connect(previous_, &OptionGroup::chosen, this, [this] {
+        populate_instruct_examples(previousInstruction, "Previous Registration",
+                                   "'Ou\u00ed, Mon Am\u00ed', 567-LT5678, 1969\r\n'Franke', MV900-3489234, 1950");
+    });
+    enableWhile([this] { return previous_->selected() == 0; }, previousPart)
+        .on(previous_)
+        .emptying({title_, number_, year_});
     // The boxes load from the record; a stored No then empties them by the answer's rule.
     onLoad([this] {
         previous_->select(work.prev_registration ? 0 : 1);
@@ -176,16 +182,6 @@ GattLimitationPage::GattLimitationPage(Wizard &wizard) : WizardPage(wizard, Page
     check([this] { return !isBlank(title_); }, title_,
           "You must enter a Previous Registration Title if you had a Previous Registration.")
         .onlyWhen(yes);
-}
-
-void GattLimitationPage::answered(int option)
-{
-    populate_instruct_examples(previousInstruction, "Previous Registration",
-                               "'Ou\u00ed, Mon Am\u00ed', 567-LT5678, 1969\r\n'Franke', MV900-3489234, 1950");
-    enableAll(previousPart_, option == 0);
-    if (option != 0)
-        for (TextBox *box : {title_, number_, year_})
-            box->clear();
 }
 
 void GattLimitationPage::continueLimitation()

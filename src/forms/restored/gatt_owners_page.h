@@ -29,11 +29,9 @@ protected:
     Page nextTarget() override { return Page::frmTx11; }
 
 private:
-    void answered(int option);
     void continueLimitation();
     OptionGroup *previous_ = nullptr;
     TextBox *title_ = nullptr, *number_ = nullptr, *year_ = nullptr;
-    std::vector<QWidget *> previousPart_;
     struct {
         std::string gatt_prev_reg_title, prev_reg_number;
         std::int16_t prev_reg_year = 0;

@@ -210,12 +210,7 @@ frmGdnAuthorInfo::frmGdnAuthorInfo(Wizard &wizard)
            {"Nature of Contribution", {editing, compilation, text}},
            {"", {other, description}}},
           twips(2640, 700, 7095, 4600));
-    enabledBy(other, description);
-    connect(other, &CheckBox::changedByUser, description, [description](bool ticked) {
-        if (!ticked)
-            description->clear();
-    });
-    onLoad([other, description] { description->setEnabled(other->isChecked()); });
+    enableWhile([other] { return other->isChecked(); }, {description}).on(other).emptying({description});
 
     check([address] { return !QString::fromStdString(address->value()).trimmed().isEmpty(); }, address,
           "Please enter the Author's Name and Address.");

@@ -47,10 +47,13 @@ frmTx4::frmTx4(Wizard &wizard) : WizardPage(wizard, Page::frmTx4)
     for (OptionButton *option : kind_->buttons())
         setHelp(option, kindHelp);
     showAndEnable(kind_->buttons(), asksKind());
-    connect(kind_, &OptionGroup::chosen, this, &frmTx4::kindChosen);
 
     preexisting_ = textArea("derivative_work", work.derivative_work, 435).at(2760, 2160, 6255, 735).help(preexistingHelp);
-    preexistingLabel_ = label("Label2", "Preexisting Material:", preexisting_).at(2760, 1920, 6255, 255).bold();
+    QLabel *preexistingLabel = label("Label2", "Preexisting Material:", preexisting_).at(2760, 1920, 6255, 255).bold();
+    // A compilation has no preexisting material: the text is gone at once.
+    showWhile([this] { return kind_->selected() == 0; }, {preexisting_, preexistingLabel})
+        .on(kind_)
+        .emptying({preexisting_});
     auto added = textArea("material_added", work.material_added, 358).at(2760, 3720, 6255, 615).help(addedHelp);
     label("Label4", "Material Added to this Work:", added).at(2760, 3480, 6255, 255).bold();
 
@@ -78,17 +81,6 @@ bool frmTx4::asksKind() const
 bool frmTx4::groupAttached() const
 {
     return (work.work_type == TX || work.work_type == PA || work.work_type == VA) && work.grcp_attached;
-}
-
-void frmTx4::kindChosen(int index)
-{
-    if (!asksKind())
-        return;
-    bool derivative = index == 0;
-    // A compilation has no preexisting material: the text is gone at once.
-    if (!derivative)
-        preexisting_->clear();
-    showAndEnable({preexisting_, preexistingLabel_}, derivative);
 }
 
 Strip frmTx4::strip() const

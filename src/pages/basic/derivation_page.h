@@ -20,9 +20,7 @@ protected:
 private:
     bool asksKind() const;
     bool groupAttached() const;
-    void kindChosen(int index);
     OptionGroup *kind_;
-    QLabel *preexistingLabel_;
     TextArea *preexisting_;
 };
 

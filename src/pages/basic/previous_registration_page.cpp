@@ -42,7 +42,6 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
     registered_->buttons()[1]->setGeometry(twips(3600, 1320, 800, 300));
     for (OptionButton *option : registered_->buttons())
         setHelp(option, previousHelp);
-    connect(registered_, &OptionGroup::chosen, this, &Form3::answered);
 
     details_ = frame("Frame3", 2760, 1800, 6855, 3855);
     label("Label9", "Why is another registration being sought?", nullptr, details_).at(360, 360, 4815, 255);
@@ -76,6 +75,8 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
                        "1988"});
     label("Label4", "Previous Registration Year", year_, details_).at(360, 3120, 1815, 495);
     label("Label1", "yyyy", nullptr, details_).at(3480, 3240, 375, 255);
+    auto yes = [this] { return registered_->selected() == 0; };
+    enableWhile(yes, {details_}).on(registered_).emptying({reason_, number_, year_});
 
     onLoad([this] {
         if (!work.prev_registration) {
@@ -101,7 +102,6 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
             work.prev_reg_year = static_cast<std::int16_t>(numberIn(year_));
     });
 
-    auto yes = [this] { return registered_->selected() == 0; };
     check([this] { return !isBlank(year_); }, year_,
           "You must enter a Previous Registration Year if you have a Previous Registration.")
         .onlyWhen(yes);
@@ -113,17 +113,6 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
     check([this] { return reason_->selected() >= 0; }, reason_->buttons()[0],
           "You must enter a reason if you have a Previous Registration.")
         .onlyWhen(yes);
-}
-
-void Form3::answered(int index)
-{
-    bool yes = index == 0;
-    details_->setEnabled(yes);
-    if (!yes) {
-        reason_->clear();
-        number_->clear();
-        year_->clear();
-    }
 }
 
 bool Form3::groupAttached() const

@@ -18,7 +18,6 @@ protected:
 
 private:
     bool groupAttached() const;
-    void answered(int index);
     OptionGroup *registered_;
     OptionGroup *reason_;
     QFrame *details_;

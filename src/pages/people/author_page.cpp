@@ -77,7 +77,7 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
                         "The author's Year of Birth is optional but is useful as a form of identification. "
                         "Leave this space blank if the author's contribution was a 'work made for hire.'",
                         "1965"});
-    birthLabel_ = label("Label3", "Year of Birth", birth_).at(2760, 1350, 1700, 255).bold();
+    QLabel *birthLabel = label("Label3", "Year of Birth", birth_).at(2760, 1350, 1700, 255).bold();
     death_ = textBox("dead_date_year", work.dead_date_year, 4)
                  .digitsOnly()
                  .at(6840, 1320, 615, 285)
@@ -85,7 +85,7 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
                         "If the author is deceased, the statute requires that the Year of Death be included "
                         "in the application (unless the work is anonymous or pseudonymous).",
                         "1990"});
-    deathLabel_ = label("Label4", "Year Died", death_).at(5520, 1350, 1200, 255).bold();
+    QLabel *deathLabel = label("Label4", "Year Died", death_).at(5520, 1350, 1200, 255).bold();
 
     QLabel *hireLabel = label("Label5", "Work Made for Hire").at(2760, 1800, 1700, 255).bold();
     hire_ = options("for_hire", work.for_hire, {"Yes", "No"});
@@ -98,8 +98,13 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
                     .at(7560, 1785, 2100, 285)
                     .listText()
                     .help(employerHelp);
-    employerLabel_ = label("Label16", "Organization/ as Employer", employer_).at(6300, 1740, 1240, 420).bold();
-    connect(hire_, &OptionGroup::chosen, this, &frmAuthorInfo::hireChosen);
+    QLabel *employerLabel = label("Label16", "Organization/ as Employer", employer_).at(6300, 1740, 1240, 420).bold();
+    // The author of a work made for hire is the employer: no years of birth and death.
+    auto madeForHire = [this] { return hire_->selected() == 0; };
+    showWhile(madeForHire, {employer_, employerLabel}).on(hire_).emptying({employer_});
+    enableWhile([=] { return !madeForHire(); }, {birth_, death_, birthLabel, deathLabel})
+        .on(hire_)
+        .emptying({birth_, death_});
 
     QFrame *countries = frame("Frame1", 2640, 2280, 7095, 1080);
     label("Label6", "Author's Nationality or Domicile", nullptr, countries).at(120, 90, 3600, 255).bold();
@@ -138,18 +143,18 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
                      .at(4680, 600, 2295, 285)
                      .listText()
                      .help(pseudonymHelp);
-    pseudonymLabel_ = label("Label17", "Pseudonym Name", pseudonym_, identity).at(3180, 630, 1500, 255).bold();
-    connect(anonymous_, &CheckBox::changedByUser, this, [this] {
-        showHelp(anonymousHelp);
-        if (pseudo_->isChecked() && !anonymous_->isChecked())
-            showPseudonym(true);
-        else if (anonymous_->isChecked())
-            showPseudonym(false);
-    });
-    connect(pseudo_, &CheckBox::changedByUser, this, [this](bool ticked) {
-        showHelp(pseudonymHelp);
-        showPseudonym(ticked);
-    });
+    QLabel *pseudonymLabel =
+        label("Label17", "Pseudonym Name", pseudonym_, identity).at(3180, 630, 1500, 255).bold();
+    connect(anonymous_, &CheckBox::changedByUser, this, [this] { showHelp(anonymousHelp); });
+    connect(pseudo_, &CheckBox::changedByUser, this, [this] { showHelp(pseudonymHelp); });
+    // Ticking Pseudonymous shows the pseudonym whatever Anonymous holds; ticking
+    // Anonymous hides it, and clearing Anonymous shows it again while Pseudonymous is ticked.
+    showWhile([this] { return pseudo_->isChecked(); }, {pseudonym_, pseudonymLabel})
+        .on(pseudo_)
+        .emptying({pseudonym_});
+    showWhile([this] { return pseudo_->isChecked() && !anonymous_->isChecked(); }, {pseudonym_, pseudonymLabel})
+        .on(anonymous_)
+        .emptying({pseudonym_});
 
     bool se = work.work_type == SE, va = work.work_type == VA;
     auto nature = textBox("author_nature", work.author_nature, 150)
@@ -213,27 +218,6 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
 bool frmAuthorInfo::groupAttached() const
 {
     return (work.work_type == TX || work.work_type == PA || work.work_type == VA) && work.grcp_attached;
-}
-
-void frmAuthorInfo::hireChosen(int index)
-{
-    bool yes = index == 0;
-    showAndEnable({employer_, employerLabel_}, yes);
-    // The author of a work made for hire is the employer: no years of birth and death.
-    enableAll({birth_, death_, birthLabel_, deathLabel_}, !yes);
-    if (yes) {
-        birth_->clear();
-        death_->clear();
-    } else {
-        employer_->clear();
-    }
-}
-
-void frmAuthorInfo::showPseudonym(bool shown)
-{
-    showAndEnable({pseudonym_, pseudonymLabel_}, shown);
-    if (!shown)
-        pseudonym_->clear();
 }
 
 Strip frmAuthorInfo::strip() const

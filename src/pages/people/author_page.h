@@ -23,10 +23,7 @@ protected:
 
 private:
     bool groupAttached() const;
-    void hireChosen(int index);
-    void showPseudonym(bool shown);
     TextBox *name_, *employer_, *birth_, *death_, *nationality_, *domicile_, *pseudonym_;
-    QLabel *birthLabel_, *deathLabel_, *employerLabel_, *pseudonymLabel_;
     OptionGroup *hire_;
     CheckBox *anonymous_, *pseudo_;
 };

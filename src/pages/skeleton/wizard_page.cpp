@@ -262,8 +262,10 @@ void WizardPage::opened()
 {
     updateCaption();
     applyStrip();
+    loading_ = true;
     for (auto &load : loads_)
         load();
+    loading_ = false;
     loaded();
     if (QAction *circulars = menuBar()->findChild<QAction *>("mnuCirc"))
         circulars->setEnabled(options_.circulars && hasCirculars(work.work_type));
@@ -548,8 +550,11 @@ Field<TextBox> WizardPage::textBox(const char *fieldName, std::string &field, in
 Field<TextArea> WizardPage::textArea(const char *fieldName, std::string &field, int limit, QWidget *parent)
 {
     Field<TextArea> box = textArea(fieldName, limit, parent);
-    onLoad([box = box.get(), &field] { box->setValue(field); });
-    onStore([box = box.get(), &field] { field = box->value(); });
+    onLoad([this, box = box.get(), &field] { box->setValue(keeps(box) ? field : std::string()); });
+    onStore([this, box = box.get(), &field] {
+        if (stores(box))
+            field = keeps(box) ? box->value() : std::string();
+    });
     return box;
 }
 
@@ -615,39 +620,103 @@ OptionGroup *WizardPage::options(const char *groupName, const std::vector<QStrin
     return group;
 }
 
-OptionGroup *WizardPage::options(const char *groupName, std::int16_t &field, const std::vector<QString> &captions,
-                                 QWidget *parent)
+Field<OptionGroup> WizardPage::options(const char *groupName, std::int16_t &field,
+                                       const std::vector<QString> &captions, QWidget *parent)
 {
     OptionGroup *group = options(groupName, captions, parent);
-    onLoad([group, &field] {
-        if (field >= 1 && field <= static_cast<int>(group->buttons().size()))
+    onLoad([this, group, &field] {
+        if (keeps(group) && field >= 1 && field <= static_cast<int>(group->buttons().size()))
             group->select(field - 1);
         else
             group->clear();
     });
-    onStore([group, &field] { field = static_cast<std::int16_t>(group->selected() + 1); });
-    return group;
+    onStore([this, group, &field] {
+        if (!keeps(group))
+            field = 0;
+        else if (group->selected() >= 0 || !unansweredKeeps(group))
+            field = static_cast<std::int16_t>(group->selected() + 1);
+    });
+    return {group, this};
 }
 
-OptionGroup *WizardPage::options(const char *groupName, bool &flag,
-                                 const std::vector<QString> &captions, QWidget *parent)
+Field<OptionGroup> WizardPage::options(const char *groupName, bool &flag, const std::vector<QString> &captions,
+                                       QWidget *parent)
 {
     OptionGroup *group = options(groupName, captions, parent);
     onLoad([group, &flag] { group->select(flag ? 0 : 1); });
     onStore([group, &flag] { flag = group->selected() == 0; });
-    return group;
+    return {group, this};
 }
 
-bool WizardPage::keeps(const QWidget *control) const
+bool WizardPage::keeps(const QObject *control) const
 {
     auto rule = rules_.find(control);
     return rule == rules_.end() || !rule->second.keptWhile || rule->second.keptWhile();
 }
 
-bool WizardPage::stores(const QWidget *control) const
+bool WizardPage::stores(const QObject *control) const
 {
     auto rule = rules_.find(control);
     return rule == rules_.end() || rule->second.used;
+}
+
+bool WizardPage::unansweredKeeps(const QObject *control) const
+{
+    auto rule = rules_.find(control);
+    return rule != rules_.end() && rule->second.unansweredKeeps;
+}
+
+Follower &WizardPage::showWhile(std::function<bool()> holds, std::vector<QWidget *> controls)
+{
+    return followers_.emplace_back(Follower(this, std::move(holds), std::move(controls), true));
+}
+
+Follower &WizardPage::enableWhile(std::function<bool()> holds, std::vector<QWidget *> controls)
+{
+    return followers_.emplace_back(Follower(this, std::move(holds), std::move(controls), false));
+}
+
+Follower &Follower::on(CheckBox *answer)
+{
+    QObject::connect(answer, &CheckBox::changedByUser, page_, [this] { apply(); });
+    return *this;
+}
+
+Follower &Follower::on(OptionGroup *answer)
+{
+    QObject::connect(answer, &OptionGroup::chosen, page_, [this] { apply(); });
+    return *this;
+}
+
+Follower &Follower::emptying(std::vector<QObject *> boxes)
+{
+    emptied_ = std::move(boxes);
+    return *this;
+}
+
+Follower &Follower::keepingWhatLoads()
+{
+    keepsWhatLoads_ = true;
+    return *this;
+}
+
+void Follower::apply() const
+{
+    bool holds = holds_();
+    if (hides_)
+        showAndEnable(controls_, holds);
+    else
+        enableAll(controls_, holds);
+    if (holds || (keepsWhatLoads_ && page_->loading()))
+        return;
+    for (QObject *box : emptied_) {
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            line->clear();
+        else if (auto *area = qobject_cast<QPlainTextEdit *>(box))
+            area->clear();
+        else if (auto *group = qobject_cast<OptionGroup *>(box))
+            group->clear();
+    }
 }
 
 QWidget *WizardPage::lines(const std::vector<Line> &lineList, QWidget *parent)
@@ -737,12 +806,6 @@ QWidget *WizardPage::withHint(QWidget *control, const QString &hint)
     label->setObjectName("hint_" + control->objectName());
     layout->addWidget(label);
     return holder;
-}
-
-void WizardPage::enabledBy(CheckBox *box, QWidget *controls)
-{
-    controls->setEnabled(box->isChecked());
-    connect(box, &CheckBox::changedByUser, controls, &QWidget::setEnabled);
 }
 
 QFrame *WizardPage::frame(const char *frameName, int left, int top, int width, int height, QWidget *parent)

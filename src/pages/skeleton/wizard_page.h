@@ -49,6 +49,35 @@ struct Strip {
 
 class WizardPage;
 
+// Controls that follow other answers of the page: shown, or only enabled, exactly
+// while an answer holds. Declared with WizardPage::showWhile or enableWhile.
+class Follower {
+public:
+    // Runs the rule each time this answer changes: by a click, by the page's own
+    // code, or as the page loads it, since a loaded answer reacts as its click does.
+    Follower &on(CheckBox *answer);
+    Follower &on(OptionGroup *answer);
+    // Empties these boxes or options each time the rule hides or greys the controls.
+    Follower &emptying(std::vector<QObject *> boxes);
+    // ... but not while the page loads: what was loaded stays, greyed or hidden.
+    Follower &keepingWhatLoads();
+
+private:
+    friend class WizardPage;
+    Follower(WizardPage *page, std::function<bool()> holds, std::vector<QWidget *> controls, bool hides)
+        : page_(page), holds_(std::move(holds)), controls_(std::move(controls)), hides_(hides)
+    {
+    }
+    void apply() const;
+
+    WizardPage *page_;
+    std::function<bool()> holds_;
+    std::vector<QWidget *> controls_;
+    bool hides_;
+    std::vector<QObject *> emptied_;
+    bool keepsWhatLoads_ = false;
+};
+
 // One box of an address: its name, the work-record field it is bound to, its limit
 // and its help. A part with no name is not on the page; a help with neither heading
 // nor instruction leaves the box without one.
@@ -103,6 +132,9 @@ public:
     // A field the work type does not use is hidden and greyed, and leaves its answer
     // in the work record as it was.
     Field usedWhen(bool used) const;
+    // Options with none chosen leave the stored answer as it was (the person has not
+    // answered again), where they would otherwise store "none".
+    Field unansweredKeeps() const;
     Field bold(double points = 8.25) const;
     Field small() const;
     // A box whose text goes into a packed list refuses the list's two marks.
@@ -232,11 +264,11 @@ protected:
     // Option buttons named name(0), name(1), ...; bound to a number that holds the
     // chosen index plus one (0 for none) unless a page binds them itself.
     OptionGroup *options(const char *name, const std::vector<QString> &captions, QWidget *parent = nullptr);
-    OptionGroup *options(const char *name, std::int16_t &field, const std::vector<QString> &captions,
-                         QWidget *parent = nullptr);
+    Field<OptionGroup> options(const char *name, std::int16_t &field, const std::vector<QString> &captions,
+                               QWidget *parent = nullptr);
     // A Yes/No pair bound to a flag: the first option is true.
-    OptionGroup *options(const char *name, bool &flag, const std::vector<QString> &captions,
-                         QWidget *parent = nullptr);
+    Field<OptionGroup> options(const char *name, bool &flag, const std::vector<QString> &captions,
+                               QWidget *parent = nullptr);
 
     // Lays out lines of caption and controls, top to bottom, in an area of the page
     // (twips; by default the whole area right of the instruction panel). For pages
@@ -260,8 +292,13 @@ protected:
     QFrame *group(const char *name, const std::vector<Line> &lines);
     // A control with a small hint under it ("mm", "dd", "yyyy").
     QWidget *withHint(QWidget *control, const QString &hint);
-    // Enables a set of controls exactly while a check box is ticked.
-    void enabledBy(CheckBox *box, QWidget *controls);
+    // Shows and enables `controls` exactly while `holds`, hides and greys them
+    // otherwise; chain the answers that the rule follows with `on`.
+    Follower &showWhile(std::function<bool()> holds, std::vector<QWidget *> controls);
+    // Enables `controls` exactly while `holds` and greys them otherwise; they stay shown.
+    Follower &enableWhile(std::function<bool()> holds, std::vector<QWidget *> controls);
+    // True while the page fills itself from the work record.
+    bool loading() const { return loading_; }
     QFrame *frame(const char *name, int left, int top, int width, int height, QWidget *parent = nullptr);
     ImageButton *imageButton(const char *name, const char *pictures, const QString &words,
                              std::function<void()> action, QWidget *parent = nullptr);
@@ -305,6 +342,8 @@ private:
     friend class Field<TextArea>;
     friend class Field<QLabel>;
     friend class Field<CheckBox>;
+    friend class Field<OptionGroup>;
+    friend class Follower;
     void buildHeaderStrip();
     void applyStrip();
     void buildPanel();
@@ -327,10 +366,14 @@ private:
     struct Rule {
         std::function<bool()> keptWhile;
         bool used = true;
+        bool unansweredKeeps = false;
     };
-    std::map<const QWidget *, Rule> rules_;
-    bool keeps(const QWidget *control) const;
-    bool stores(const QWidget *control) const;
+    std::map<const QObject *, Rule> rules_;
+    bool keeps(const QObject *control) const;
+    bool stores(const QObject *control) const;
+    bool unansweredKeeps(const QObject *control) const;
+    std::deque<Follower> followers_;
+    bool loading_ = false;
 };
 
 // Shows and enables the controls together, or hides and greys them.
@@ -373,6 +416,12 @@ template <class Control> Field<Control> Field<Control>::usedWhen(bool used) cons
 {
     page_->rules_[control_].used = used;
     showAndEnable({control_}, used);
+    return *this;
+}
+
+template <class Control> Field<Control> Field<Control>::unansweredKeeps() const
+{
+    page_->rules_[control_].unansweredKeeps = true;
     return *this;
 }
 
