@@ -101,11 +101,7 @@ frmReA1::frmReA1(Wizard &wizard) : AddendumPage(wizard, Page::frmReA1, "1", 1)
     onLoad([this] {
         if (work.work_type == RE && trimBlanks(work.rea_title).empty())
             title_->setValue(work.title);
-        LocalTime today = program.desktop.now();
-        bool stored = work.rea_published_month || work.rea_published_day || work.rea_published_year;
-        date_.month->setText(QString::number(stored ? work.rea_published_month : today.month));
-        date_.day->setText(QString::number(stored ? work.rea_published_day : today.day));
-        date_.year->setText(QString::number(stored ? work.rea_published_year : today.year));
+        showDateOrToday(date_, work.rea_published_month, work.rea_published_day, work.rea_published_year);
     });
 
     check([this] { return checkDate(date_, publishedDate, currentYear()); });

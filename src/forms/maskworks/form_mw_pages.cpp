@@ -198,11 +198,7 @@ void frmMwOwner1::exploitChosen(int index)
     if (!yes)
         return;
     // Yes shows what the record holds, or today's date when no date is stored.
-    LocalTime today = program.desktop.now();
-    bool stored = work.exploit_month || work.exploit_day || work.exploit_year;
-    date_.month->setText(QString::number(stored ? work.exploit_month : today.month));
-    date_.day->setText(QString::number(stored ? work.exploit_day : today.day));
-    date_.year->setText(QString::number(stored ? work.exploit_year : today.year));
+    showDateOrToday(date_, work.exploit_month, work.exploit_day, work.exploit_year);
     nation_->setValue(work.exploit_nation);
     showCountries(citizen_, domicile_, work.exploit_nationality, work.exploit_domicile);
 }

@@ -232,14 +232,10 @@ void frmReOrigReg::registeredTicked(bool ticked)
         if (claimant_->text().isEmpty())
             claimant_->setValue(work.re_orig_claimant);
         form_->select(work.re_published_form ? 0 : 1);
-        LocalTime today = program.desktop.now();
-        auto fill = [&](const DateBoxes &row, int m, int d, int y) {
-            if (!row.month->text().isEmpty() || !row.day->text().isEmpty() || !row.year->text().isEmpty())
-                return;
-            bool stored = m || d || y;
-            row.month->setText(QString::number(stored ? m : today.month));
-            row.day->setText(QString::number(stored ? d : today.day));
-            row.year->setText(QString::number(stored ? y : today.year));
+        // A row that shows something keeps it.
+        auto fill = [this](const DateBoxes &row, int m, int d, int y) {
+            if (row.month->text().isEmpty() && row.day->text().isEmpty() && row.year->text().isEmpty())
+                showDateOrToday(row, m, d, y);
         };
         fill(published_, work.re_pub_mo, work.re_pub_day, work.re_pub_year);
         fill(registration_, work.re_reg_mo, work.re_reg_day, work.re_reg_year);

@@ -213,11 +213,8 @@ frmReGroupInfo::frmReGroupInfo(Wizard &wizard) : ListStepPage(wizard, Page::frmR
 
     onLoad([this] {
         number_->setText(QString::number(current()));
-        LocalTime today = program.desktop.now();
-        bool stored = work.re_publication_date_mo || work.re_publication_date_day || work.re_publication_date_year;
-        date_.month->setText(QString::number(stored ? work.re_publication_date_mo : today.month));
-        date_.day->setText(QString::number(stored ? work.re_publication_date_day : today.day));
-        date_.year->setText(QString::number(stored ? work.re_publication_date_year : today.year));
+        showDateOrToday(date_, work.re_publication_date_mo, work.re_publication_date_day,
+                        work.re_publication_date_year);
     });
     storesRecord();
 

@@ -101,11 +101,7 @@ void Form2::publishedTicked(bool ticked)
             box->clear();
         return;
     }
-    LocalTime today = program.desktop.now();
-    bool stored = work.published_month || work.published_day || work.published_year;
-    date_.month->setText(QString::number(stored ? work.published_month : today.month));
-    date_.day->setText(QString::number(stored ? work.published_day : today.day));
-    date_.year->setText(QString::number(stored ? work.published_year : today.year));
+    showDateOrToday(date_, work.published_month, work.published_day, work.published_year);
     nation_->setValue(work.published_nation);
 }
 

@@ -395,6 +395,17 @@ WizardPage::Check &WizardPage::checkNotAfterThisYear(QLineEdit *box, const QStri
     });
 }
 
+void WizardPage::showDateOrToday(const DateBoxes &date, int month, int day, int year)
+{
+    if (!month && !day && !year) {
+        LocalTime today = program.desktop.now();
+        month = today.month, day = today.day, year = today.year;
+    }
+    date.month->setText(QString::number(month));
+    date.day->setText(QString::number(day));
+    date.year->setText(QString::number(year));
+}
+
 WizardPage::Check &WizardPage::checkNotBeforeYear(QLineEdit *box, int first, const QString &message, bool blankPasses)
 {
     return check([box, first, blankPasses] { return (blankPasses && isBlank(box)) || numberIn(box) >= first; }, box,

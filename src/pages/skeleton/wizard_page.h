@@ -321,6 +321,8 @@ protected:
     Check &check(std::function<CheckFailure()> firstFailure);
     // The year of the system date, for defaults and the checks of years.
     int currentYear() const;
+    // Shows a stored date in its three boxes, or today's when none is stored (all three 0).
+    void showDateOrToday(const DateBoxes &date, int month, int day, int year);
     // A year that is not after the current one; the message is `prefix`, the current
     // year and a full stop. A blank box passes when `blankPasses`.
     Check &checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses = false);
