@@ -56,25 +56,23 @@ class SystemFileSystem final : public FileSystem {
 public:
     ~SystemFileSystem() override { abandonOpen(); }
 
-    bool readFile(const std::string &path, std::string &bytes, FileError &error) override
+    Result<std::string, FileError> readFile(const std::string &path) override
     {
         // Not blocking: opening a pipe would otherwise wait for a writer that never comes.
         int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
-            return fail(error, path);
+            return fail(path);
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
             ::close(fd);
-            error = {kPermissionDenied, "Permission denied"};
-            return false;
+            return Failure{FileError{kPermissionDenied, "Permission denied"}};
         }
         // Only a plain file has an end: a device or a pipe could be read forever.
         if (!S_ISREG(st.st_mode)) {
             ::close(fd);
-            error = {75, "Path/File access error"};
-            return false;
+            return Failure{FileError{75, "Path/File access error"}};
         }
-        bytes.clear();
+        std::string bytes;
         char chunk[65536];
         for (;;) {
             ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -83,28 +81,27 @@ public:
                     continue;
                 int code = errno;
                 ::close(fd);
-                error = errorFromErrno(code, path);
-                return false;
+                return Failure{errorFromErrno(code, path)};
             }
             if (n == 0)
                 break;
             bytes.append(chunk, static_cast<std::size_t>(n));
         }
         ::close(fd);
-        return true;
+        return bytes;
     }
 
-    bool createNew(const std::string &path, FileError &error) override
+    FileResult createNew(const std::string &path) override
     {
         abandonOpen();
         fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0)
-            return fail(error, path);
+            return fail(path);
         // The lock marks the file as being written; the system drops it when the
         // program ends, however it ends.
         ::flock(fd_, LOCK_EX | LOCK_NB);
         openPath_ = path;
-        return true;
+        return {};
     }
 
     bool isAbandoned(const std::string &path) override
@@ -119,7 +116,7 @@ public:
         return abandoned;
     }
 
-    bool writeOpen(const std::string &bytes, FileError &error) override
+    FileResult writeOpen(const std::string &bytes) override
     {
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -127,14 +124,14 @@ public:
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                return fail(error, openPath_);
+                return fail(openPath_);
             }
             done += static_cast<std::size_t>(n);
         }
-        return true;
+        return {};
     }
 
-    bool syncAndClose(FileError &error) override
+    FileResult syncAndClose() override
     {
         bool ok = ::fsync(fd_) == 0;
         int code = errno;
@@ -144,8 +141,8 @@ public:
         }
         fd_ = -1;
         if (!ok)
-            error = errorFromErrno(code, openPath_);
-        return ok;
+            return Failure{errorFromErrno(code, openPath_)};
+        return {};
     }
 
     void abandonOpen() override
@@ -155,29 +152,31 @@ public:
         fd_ = -1;
     }
 
-    bool rename(const std::string &from, const std::string &to, FileError &error) override
+    FileResult rename(const std::string &from, const std::string &to) override
     {
-        return ::rename(from.c_str(), to.c_str()) == 0 || fail(error, to);
+        if (::rename(from.c_str(), to.c_str()) != 0)
+            return fail(to);
+        return {};
     }
 
-    bool remove(const std::string &path, FileError &error) override
+    FileResult remove(const std::string &path) override
     {
-        return ::unlink(path.c_str()) == 0 || fail(error, path);
+        if (::unlink(path.c_str()) != 0)
+            return fail(path);
+        return {};
     }
 
-    bool append(const std::string &path, const std::string &bytes, FileError &error) override
+    FileResult append(const std::string &path, const std::string &bytes) override
     {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         if (fd < 0)
-            return fail(error, path);
+            return fail(path);
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         int code = errno;
         ::close(fd);
-        if (n != static_cast<ssize_t>(bytes.size())) {
-            error = errorFromErrno(n < 0 ? code : ENOSPC, path);
-            return false;
-        }
-        return true;
+        if (n != static_cast<ssize_t>(bytes.size()))
+            return Failure{errorFromErrno(n < 0 ? code : ENOSPC, path)};
+        return {};
     }
 
     bool exists(const std::string &path) override
@@ -192,23 +191,21 @@ public:
         return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
 
-    bool makeFolder(const std::string &path, FileError &error) override
+    FileResult makeFolder(const std::string &path) override
     {
         if (::mkdir(path.c_str(), 0755) == 0 || (errno == EEXIST && isFolder(path)))
-            return true;
-        return fail(error, path);
+            return {};
+        return fail(path);
     }
 
-    bool listFiles(const std::string &folder, std::vector<std::string> &names,
-                   FileError &error) override
+    Result<std::vector<std::string>, FileError> listFiles(const std::string &folder) override
     {
-        names.clear();
+        std::vector<std::string> names;
         DIR *dir = ::opendir(folder.c_str());
         if (!dir) {
-            error = errorFromErrno(errno, joinPath(folder, "x"));
             if (errno == ENOENT)
-                error = {kPathNotFound, "Path not found"};
-            return false;
+                return Failure{FileError{kPathNotFound, "Path not found"}};
+            return fail(joinPath(folder, "x"));
         }
         while (dirent *entry = ::readdir(dir)) {
             std::string name = entry->d_name;
@@ -219,15 +216,12 @@ public:
                 names.push_back(name);
         }
         ::closedir(dir);
-        return true;
+        return names;
     }
 
 private:
-    bool fail(FileError &error, const std::string &path)
-    {
-        error = errorFromErrno(errno, path);
-        return false;
-    }
+    // The failure the last system call reported, for a file at `path`.
+    static Failure<FileError> fail(const std::string &path) { return {errorFromErrno(errno, path)}; }
 
     int fd_ = -1;
     std::string openPath_;
@@ -237,31 +231,32 @@ private:
 
 std::unique_ptr<FileSystem> makeSystemFileSystem() { return std::make_unique<SystemFileSystem>(); }
 
-bool replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes, FileError &error)
+FileResult replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes)
 {
     // The new file sits in the same folder, so the rename cannot cross file systems.
     std::string temporary;
-    FileError ignored;
     for (int attempt = 0;; ++attempt) {
         temporary = joinPath(folderOf(path), "." + nameOf(path) + ".saving-" + std::to_string(attempt));
-        if (fs.createNew(temporary, error))
+        FileResult created = fs.createNew(temporary);
+        if (created)
             break;
-        if (error.number == 58 && fs.isAbandoned(temporary) && fs.remove(temporary, ignored) &&
-            fs.createNew(temporary, error))
+        if (created.error().number == 58 && fs.isAbandoned(temporary) && fs.remove(temporary) &&
+            (created = fs.createNew(temporary)))
             break;
-        if (error.number != 58 || attempt > 50)
-            return false;
+        if (created.error().number != 58 || attempt > 50)
+            return created;
     }
-    if (!fs.writeOpen(bytes, error)) {
+    if (FileResult written = fs.writeOpen(bytes); !written) {
         fs.abandonOpen();
-        fs.remove(temporary, ignored);
-        return false;
+        fs.remove(temporary);
+        return written;
     }
-    if (!fs.syncAndClose(error) || !fs.rename(temporary, path, error)) {
-        fs.remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    FileResult replaced = fs.syncAndClose();
+    if (replaced)
+        replaced = fs.rename(temporary, path);
+    if (!replaced)
+        fs.remove(temporary);
+    return replaced;
 }
 
 std::string folderOf(const std::string &path)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "result.h"
+
 namespace tavro {
 
 // A failure as the messages report it: a number and the system's description.
@@ -19,31 +21,33 @@ struct FileError {
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathNotFound = 76;
 
+// What a file operation that makes nothing reports: success, or why it failed.
+using FileResult = Result<void, FileError>;
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    virtual bool readFile(const std::string &path, std::string &bytes, FileError &error) = 0;
+    virtual Result<std::string, FileError> readFile(const std::string &path) = 0;
     // Creates a file that must not exist yet and keeps it open for writing. While it
     // is open, no other program can take it for abandoned.
-    virtual bool createNew(const std::string &path, FileError &error) = 0;
+    virtual FileResult createNew(const std::string &path) = 0;
     // Whether a file that createNew made has been left behind by a program that
     // stopped before closing it, so that it may be removed.
     virtual bool isAbandoned(const std::string &) { return false; }
-    virtual bool writeOpen(const std::string &bytes, FileError &error) = 0;
+    virtual FileResult writeOpen(const std::string &bytes) = 0;
     // Flushes the open file to the disk and closes it.
-    virtual bool syncAndClose(FileError &error) = 0;
+    virtual FileResult syncAndClose() = 0;
     virtual void abandonOpen() = 0;
-    virtual bool rename(const std::string &from, const std::string &to, FileError &error) = 0;
-    virtual bool remove(const std::string &path, FileError &error) = 0;
-    virtual bool append(const std::string &path, const std::string &bytes, FileError &error) = 0;
+    virtual FileResult rename(const std::string &from, const std::string &to) = 0;
+    virtual FileResult remove(const std::string &path) = 0;
+    virtual FileResult append(const std::string &path, const std::string &bytes) = 0;
 
     virtual bool exists(const std::string &path) = 0;
     virtual bool isFolder(const std::string &path) = 0;
-    virtual bool makeFolder(const std::string &path, FileError &error) = 0;
+    virtual FileResult makeFolder(const std::string &path) = 0;
     // The names of the plain files directly in a folder, in the order the system lists them.
-    virtual bool listFiles(const std::string &folder, std::vector<std::string> &names,
-                           FileError &error) = 0;
+    virtual Result<std::vector<std::string>, FileError> listFiles(const std::string &folder) = 0;
 };
 
 // The real file system of this machine.
@@ -53,8 +57,7 @@ std::unique_ptr<FileSystem> makeSystemFileSystem();
 // written beside it, flushed, and renamed over it; on any failure the old file is
 // untouched and the new one is removed. A new file left by a save that was stopped
 // dead is removed and its name used again, so such files never pile up.
-bool replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes,
-                 FileError &error);
+FileResult replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes);
 
 // Path helpers: the folder part and the name part of a path.
 std::string folderOf(const std::string &path);

@@ -56,9 +56,8 @@ bool ProfileStore::saveProfile(std::string &name)
     name = trimBlanks(name);
     if (!isValidProfileName(name))
         return false;
-    FileError error;
     if (!fs_.isFolder(folder_))
-        fs_.makeFolder(folder_, error);
+        fs_.makeFolder(folder_);
     file_.setMode("write");
     bool ok = file_.openFile(pathOf(name)) && file_.writeAll(makeProfileBuffer());
     file_.closeFile();
@@ -79,13 +78,13 @@ bool ProfileStore::openProfile(const std::string &path)
 
 std::vector<std::string> ProfileStore::listProfiles()
 {
-    std::vector<std::string> names, files;
-    FileError error;
-    if (!fs_.listFiles(folder_, files, error)) {
-        fs_.makeFolder(folder_, error);
+    std::vector<std::string> names;
+    auto files = fs_.listFiles(folder_);
+    if (!files) {
+        fs_.makeFolder(folder_);
         return names;
     }
-    for (const std::string &file : files) {
+    for (const std::string &file : files.value()) {
         auto at = file.find(".tvp");
         if (at != std::string::npos)
             names.push_back(file.substr(0, at));

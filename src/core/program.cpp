@@ -112,8 +112,7 @@ void Program::logError(const std::string &where, int number, const std::string &
                          "Error Number: " + std::to_string(number) + "\r\n" +
                          "Time -- Work Type: " + when + " -- " +
                          std::to_string(workTypeNumber(work.work_type)) + "\r\n";
-    FileError error;
-    fs.append(folder.errorLog(), cp1252::encode(record), error);
+    fs.append(folder.errorLog(), cp1252::encode(record));
 }
 
 } // namespace tavro

@@ -229,21 +229,21 @@ std::string Resources::artworkPath(const std::string &fileName) const
 
 bool Resources::makeTempFileName(std::string &name)
 {
-    FileError error;
     std::string temp = folder_.temp();
-    if (!fs_.isFolder(temp) && !fs_.makeFolder(temp, error))
+    if (!fs_.isFolder(temp) && !fs_.makeFolder(temp))
         return false;
     for (int attempt = 0; attempt < 0x10000; ++attempt) {
         unsigned value = (counter_++) & 0xFFFF;
         char hex[8];
         std::snprintf(hex, sizeof hex, "%X", value);
         std::string candidate = joinPath(temp, std::string("~rs") + hex + ".tmp");
-        if (fs_.createNew(candidate, error)) {
-            fs_.syncAndClose(error);
+        FileResult created = fs_.createNew(candidate);
+        if (created) {
+            fs_.syncAndClose();
             name = candidate;
             return true;
         }
-        if (error.number != 58)
+        if (created.error().number != 58)
             return false;
     }
     return false;
@@ -252,14 +252,13 @@ bool Resources::makeTempFileName(std::string &name)
 int Resources::saveResourceToFile(int id, const std::string &target)
 {
     std::string source = pathOf(id);
-    std::string bytes;
-    FileError error;
     if (source.empty())
         return 326; // no resource under that number
-    if (!fs_.readFile(source, bytes, error))
-        return error.number ? error.number : 75;
-    if (!replaceFile(fs_, target, bytes, error))
-        return error.number ? error.number : 75;
+    auto bytes = fs_.readFile(source);
+    if (!bytes)
+        return bytes.error().number ? bytes.error().number : 75;
+    if (FileResult replaced = replaceFile(fs_, target, bytes.value()); !replaced)
+        return replaced.error().number ? replaced.error().number : 75;
     return 0;
 }
 
@@ -268,10 +267,9 @@ std::string Resources::copyDocumentToTemp(int id)
     std::string temporary;
     if (!makeTempFileName(temporary))
         return {};
-    FileError error;
     if (saveResourceToFile(id, temporary) != 0) {
         // A copy cut short must never reach the viewer as the document.
-        fs_.remove(temporary, error);
+        fs_.remove(temporary);
         return {};
     }
 
@@ -282,8 +280,8 @@ std::string Resources::copyDocumentToTemp(int id)
     std::string copy = joinPath(folder_.temp(), base + ".pdf");
     for (int n = 2; fs_.exists(copy); ++n)
         copy = joinPath(folder_.temp(), base + "-" + std::to_string(n) + ".pdf");
-    if (!fs_.rename(temporary, copy, error)) {
-        fs_.remove(temporary, error);
+    if (!fs_.rename(temporary, copy)) {
+        fs_.remove(temporary);
         return {};
     }
     return copy;
@@ -301,17 +299,19 @@ void Resources::showPdfResource(int id)
 
 void Resources::clearTempFolder()
 {
-    std::vector<std::string> files;
-    FileError error;
-    if (!fs_.listFiles(folder_.temp(), files, error)) {
-        if (error.number != kPathNotFound && error.number != 53)
-            desktop_.systemMessage(std::to_string(error.number) + ", " + error.description);
+    auto report = [this](const FileError &error) {
+        desktop_.systemMessage(std::to_string(error.number) + ", " + error.description);
+    };
+    auto files = fs_.listFiles(folder_.temp());
+    if (!files) {
+        if (files.error().number != kPathNotFound && files.error().number != 53)
+            report(files.error());
         return;
     }
-    for (const std::string &file : files) {
-        if (!fs_.remove(joinPath(folder_.temp(), file), error) && error.number != kPermissionDenied &&
-            error.number != 53) {
-            desktop_.systemMessage(std::to_string(error.number) + ", " + error.description);
+    for (const std::string &file : files.value()) {
+        FileResult removed = fs_.remove(joinPath(folder_.temp(), file));
+        if (!removed && removed.error().number != kPermissionDenied && removed.error().number != 53) {
+            report(removed.error());
             return;
         }
     }

@@ -60,38 +60,35 @@ bool TextFile::readAll(std::string &text)
 {
     if (!isOpen_)
         return false;
-    FileError error;
-    std::string bytes;
-    if (!fs_.readFile(path_, bytes, error)) {
+    auto bytes = fs_.readFile(path_);
+    if (!bytes) {
         desktop_.showMessage("Error reading file: " + path_ + ".  Reported by readAll sub. \r\n" +
-                             error.description);
+                             bytes.error().description);
         isOpen_ = false;
         return false;
     }
-    text += linesWithCrLf(cp1252::decode(bytes));
+    text += linesWithCrLf(cp1252::decode(bytes.value()));
     return true;
 }
 
 bool TextFile::writeAll(const std::string &text)
 {
-    FileError error;
-    bool ok = isOpen_ && writeMode_;
-    if (ok) {
+    auto written = [&]() -> FileResult {
+        if (!isOpen_ || !writeMode_)
+            return Failure{FileError{}};
         bool lossless = true;
         std::string bytes = cp1252::encode(text, &lossless) + "\r\n";
-        if (!lossless) {
-            ok = false;
-            error = {5, "The text holds characters that a Tavrolune Copyright file cannot store"};
-        } else {
-            ok = replaceFile(fs_, path_, bytes, error);
-        }
-    }
-    if (!ok) {
+        if (!lossless)
+            return Failure{FileError{
+                5, "The text holds characters that a Tavrolune Copyright file cannot store"}};
+        return replaceFile(fs_, path_, bytes);
+    }();
+    if (!written) {
         desktop_.showMessage("Error writing file: " + path_ + ".  Reported by writeAll sub. \r\n" +
-                             error.description);
+                             written.error().description);
     }
-    isOpen_ = ok;
-    return ok;
+    isOpen_ = written.ok();
+    return written.ok();
 }
 
 void TextFile::closeFile()

@@ -26,21 +26,18 @@ bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
     if (int failure = program.resources.saveResourceToFile(id, copy))
         return fail(program, copy,
                     "The blank form " + sheet.pdfName + " could not be copied (" + std::to_string(failure) + ").");
-    std::string bytes;
-    FileError error;
-    if (!program.fs.readFile(copy, bytes, error) || bytes.empty())
+    if (auto bytes = program.fs.readFile(copy); !bytes || bytes.value().empty())
         return fail(program, copy, "The copy of the blank form " + sheet.pdfName + " is empty.");
 
     // The FDF file, replacing one of the same name.
     std::string path = joinPath(program.folder.temp(), fdfFileName(sheet));
-    if (!replaceFile(program.fs, path, fdfBytes(sheet, copy), error))
-        return fail(program, path, error.description);
+    if (FileResult written = replaceFile(program.fs, path, fdfBytes(sheet, copy)); !written)
+        return fail(program, path, written.error().description);
     if (fdfPath)
         *fdfPath = path;
 
-    std::string reason;
-    if (!program.desktop.showFilledForm(path, reason))
-        return fail(program, path, reason);
+    if (auto shown = program.desktop.showFilledForm(path); !shown)
+        return fail(program, path, shown.error());
     return true;
 }
 

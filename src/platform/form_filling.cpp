@@ -93,47 +93,44 @@ void collectAnswers(QPDFObjectHandle fields, const std::string &prefix, std::vec
     }
 }
 
-// The FDF file's answers and the blank it names. The file holds one object, the FDF
-// dictionary, which the PDF parser reads; no cross-reference table is needed.
-bool readFdf(const std::string &fdfPath, std::vector<Answer> &answers, std::string &target,
-             std::string &reason)
+// What an FDF file holds: its answers and the blank it names.
+struct FdfContents {
+    std::vector<Answer> answers;
+    std::string target;
+};
+
+// The file holds one object, the FDF dictionary, which the PDF parser reads; no
+// cross-reference table is needed.
+Result<FdfContents, std::string> readFdf(const std::string &fdfPath)
 {
     bool ok = false;
     std::string bytes = readWhole(fdfPath, ok);
-    if (!ok || bytes.empty()) {
-        reason = "the FDF file " + fdfPath + " cannot be read";
-        return false;
-    }
+    if (!ok || bytes.empty())
+        return Failure{"the FDF file " + fdfPath + " cannot be read"};
     size_t start = bytes.find(" obj");
     size_t end = bytes.rfind("endobj");
     if (bytes.compare(0, 5, "%FDF-") != 0 || start == std::string::npos || end == std::string::npos ||
-        end < start) {
-        reason = fdfPath + " is not an FDF file";
-        return false;
-    }
+        end < start)
+        return Failure{fdfPath + " is not an FDF file"};
     start += 4;
     QPDFObjectHandle fdf;
     try {
         fdf = QPDFObjectHandle::parse(bytes.substr(start, end - start), fdfPath).getKey("/FDF");
     } catch (std::exception &e) {
-        reason = fdfPath + " is damaged: " + e.what();
-        return false;
+        return Failure{fdfPath + " is damaged: " + e.what()};
     }
-    if (!fdf.isDictionary()) {
-        reason = fdfPath + " holds no form data";
-        return false;
-    }
+    if (!fdf.isDictionary())
+        return Failure{fdfPath + " holds no form data"};
     QPDFObjectHandle file = fdf.getKey("/F");
     if (file.isDictionary())
         file = file.hasKey("/UF") ? file.getKey("/UF") : file.getKey("/F");
-    if (!file.isString() || file.getStringValue().empty()) {
-        reason = fdfPath + " names no blank form";
-        return false;
-    }
+    if (!file.isString() || file.getStringValue().empty())
+        return Failure{fdfPath + " names no blank form"};
     // The program writes its own paths in Windows-1252 as well.
-    target = cp1252::decode(file.getStringValue());
-    collectAnswers(fdf.getKey("/Fields"), "", answers);
-    return true;
+    FdfContents contents;
+    contents.target = cp1252::decode(file.getStringValue());
+    collectAnswers(fdf.getKey("/Fields"), "", contents.answers);
+    return contents;
 }
 
 double numberOr(const std::string &token, double fallback)
@@ -454,60 +451,47 @@ std::string freshName(const fs::path &folder, const std::string &stem)
 
 } // namespace
 
-bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &reason,
-              std::vector<std::string> *unplaced)
+Result<FilledForm, std::string> fillForm(const std::string &fdfPath)
 {
-    std::vector<std::string> missing;
-    std::vector<Answer> answers;
-    std::string target;
-    if (!readFdf(fdfPath, answers, target, reason))
-        return false;
+    auto contents = readFdf(fdfPath);
+    if (!contents)
+        return Failure{contents.error()};
+    const std::string &target = contents.value().target;
 
     std::error_code error;
     auto size = fs::file_size(target, error);
-    if (error) {
-        reason = "the blank form " + target + " cannot be read";
-        return false;
-    }
-    if (size == 0) {
-        reason = "the blank form " + target + " is empty";
-        return false;
-    }
+    if (error)
+        return Failure{"the blank form " + target + " cannot be read"};
+    if (size == 0)
+        return Failure{"the blank form " + target + " is empty"};
 
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     try {
         pdf.processFile(target.c_str());
     } catch (std::exception &e) {
-        reason = "the blank form " + target + " is not a readable PDF: " + e.what();
-        return false;
+        return Failure{"the blank form " + target + " is not a readable PDF: " + e.what()};
     }
     fs::path fdf(fdfPath);
-    std::string output = freshName(fdf.parent_path(), fdf.stem().string());
-    std::string partial = output + ".part";
+    FilledForm filled;
+    filled.path = freshName(fdf.parent_path(), fdf.stem().string());
+    std::string partial = filled.path + ".part";
     try {
-        if (!QPDFAcroFormDocumentHelper(pdf).hasAcroForm()) {
-            reason = "the blank form " + target + " has no form fields";
-            return false;
-        }
-        Filler(pdf).fill(answers, missing);
+        if (!QPDFAcroFormDocumentHelper(pdf).hasAcroForm())
+            return Failure{"the blank form " + target + " has no form fields"};
+        Filler(pdf).fill(contents.value().answers, filled.unplaced);
         QPDFWriter writer(pdf, partial.c_str());
         writer.write();
     } catch (std::exception &e) {
         fs::remove(partial, error);
-        reason = "the form could not be filled: " + std::string(e.what());
-        return false;
+        return Failure{"the form could not be filled: " + std::string(e.what())};
     }
-    fs::rename(partial, output, error);
+    fs::rename(partial, filled.path, error);
     if (error) {
         fs::remove(partial, error);
-        reason = "the filled form " + output + " cannot be written";
-        return false;
+        return Failure{"the filled form " + filled.path + " cannot be written"};
     }
-    filledPath = output;
-    if (unplaced)
-        *unplaced = std::move(missing);
-    return true;
+    return filled;
 }
 
 std::string unplacedNotice(const std::vector<std::string> &names)
@@ -525,16 +509,12 @@ std::string unplacedNotice(const std::vector<std::string> &names)
            "edition of the blank form in the program's \"official\" folder.";
 }
 
-bool showFilledForm(const std::string &fdfPath, std::string &reason, std::vector<std::string> *unplaced)
+Result<FilledForm, std::string> showFilledForm(const std::string &fdfPath)
 {
-    std::string filled;
-    if (!fillForm(fdfPath, filled, reason, unplaced))
-        return false;
-    if (!QProcess::startDetached("xdg-open", {QString::fromStdString(filled)})) {
-        reason = "the desktop's viewer could not be started (xdg-open)";
-        return false;
-    }
-    return true;
+    auto filled = fillForm(fdfPath);
+    if (filled && !QProcess::startDetached("xdg-open", {QString::fromStdString(filled.value().path)}))
+        return Failure{"the desktop's viewer could not be started (xdg-open)"};
+    return filled;
 }
 
 } // namespace tavro::platform

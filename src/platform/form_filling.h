@@ -8,16 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "core/result.h"
+
 namespace tavro::platform {
 
+// A filled form: where it was written, and the names of the answers the blank has no
+// field for (an official blank of another edition may lack some), blank answers and
+// unticked boxes aside.
+struct FilledForm {
+    std::string path;
+    std::vector<std::string> unplaced;
+};
+
 // Reads the FDF file, fills the PDF that its /F entry names and writes the filled
-// PDF into the FDF file's folder under a name no earlier filling used. False, with
-// the reason, when the FDF file or the blank cannot be read, or the filled form
-// cannot be written; nothing is left behind then. `unplaced`, when given, receives
-// the names of the answers the blank has no field for (an official blank of another
-// edition may lack some), blank answers and unticked boxes aside.
-bool fillForm(const std::string &fdfPath, std::string &filledPath, std::string &reason,
-              std::vector<std::string> *unplaced = nullptr);
+// PDF into the FDF file's folder under a name no earlier filling used. The reason
+// when the FDF file or the blank cannot be read, or the filled form cannot be
+// written; nothing is left behind then.
+Result<FilledForm, std::string> fillForm(const std::string &fdfPath);
 
 // What the person is told when a filled form lacks some answers: which, and what to do.
 std::string unplacedNotice(const std::vector<std::string> &names);

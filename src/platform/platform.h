@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/desktop.h"
+#include "form_filling.h"
 
 class QWidget;
 
@@ -21,9 +22,9 @@ std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilt
 // Hands a file to the desktop ("xdg-open" here); the outcome is not used.
 void openWithShell(const std::string &path);
 
-// Fills the blank form an FDF file names and opens the filled form with the desktop.
-// `unplaced` receives the answers the blank had no field for.
-bool showFilledForm(const std::string &fdfPath, std::string &reason, std::vector<std::string> *unplaced);
+// Fills the blank form an FDF file names and opens the filled form with the desktop:
+// the filled form, or the reason it could not be filled or shown.
+Result<FilledForm, std::string> showFilledForm(const std::string &fdfPath);
 
 LocalTime now();
 // Blocks the thread; no events are handled meanwhile.

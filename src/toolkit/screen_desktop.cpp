@@ -49,14 +49,14 @@ std::optional<std::string> ScreenDesktop::chooseFileToOpen(const FileFilter &fil
 
 void ScreenDesktop::openWithShell(const std::string &path) { platform::openWithShell(path); }
 
-bool ScreenDesktop::showFilledForm(const std::string &fdfPath, std::string &reason)
+Result<void, std::string> ScreenDesktop::showFilledForm(const std::string &fdfPath)
 {
-    std::vector<std::string> unplaced;
-    if (!platform::showFilledForm(fdfPath, reason, &unplaced))
-        return false;
-    if (!unplaced.empty())
-        showMessage(platform::unplacedNotice(unplaced));
-    return true;
+    auto shown = platform::showFilledForm(fdfPath);
+    if (!shown)
+        return Failure{shown.error()};
+    if (!shown.value().unplaced.empty())
+        showMessage(platform::unplacedNotice(shown.value().unplaced));
+    return {};
 }
 
 void ScreenDesktop::showHelp(const std::string &helpFile, const std::string &)

@@ -159,10 +159,8 @@ TEST_F(Fixture, AFailedSaveNeverDestroysTheLastGoodFile)
         EXPECT_EQ(desktop.messages[0], "Error writing file: " + saved("w.tvc") +
                                            ".  Reported by writeAll sub. \r\nDisk full");
         // Nothing is left half-written beside it.
-        std::vector<std::string> names;
-        FileError e;
-        fs.real().listFiles(folder / "savedwork", names, e);
-        EXPECT_EQ(names, std::vector<std::string>{"w.tvc"});
+        EXPECT_EQ(fs.real().listFiles(folder / "savedwork").value(),
+                  std::vector<std::string>{"w.tvc"});
     }
 
     // Save As to a new name that fails keeps the old name.

@@ -20,23 +20,24 @@ TEST(LeftBehind, ASaveTakesOverTheNewFileOfAStoppedSaveButNotOneStillOpen)
     const std::string work = folder / "work.tvc";
     const std::string first = folder / ".work.tvc.saving-0";
     const std::string second = folder / ".work.tvc.saving-1";
-    FileError error;
 
     // Left by a stopped save: nothing holds it, so it goes and its name is reused.
     writeBytes(first, "half a sav");
-    ASSERT_TRUE(replaceFile(*fs, work, "new", error)) << error.description;
+    FileResult saved = replaceFile(*fs, work, "new");
+    ASSERT_TRUE(saved) << saved.error().description;
     EXPECT_EQ(readBytes(work), "new");
     EXPECT_FALSE(fs->exists(first));
 
     // A save in progress elsewhere keeps its file; this save writes beside it.
     auto other = makeSystemFileSystem();
-    ASSERT_TRUE(other->createNew(first, error));
-    ASSERT_TRUE(other->writeOpen("the other save", error));
+    ASSERT_TRUE(other->createNew(first));
+    ASSERT_TRUE(other->writeOpen("the other save"));
     EXPECT_FALSE(fs->isAbandoned(first));
-    ASSERT_TRUE(replaceFile(*fs, work, "newer", error)) << error.description;
+    saved = replaceFile(*fs, work, "newer");
+    ASSERT_TRUE(saved) << saved.error().description;
     EXPECT_EQ(readBytes(work), "newer");
     EXPECT_FALSE(fs->exists(second));
-    ASSERT_TRUE(other->syncAndClose(error));
+    ASSERT_TRUE(other->syncAndClose());
     EXPECT_EQ(readBytes(first), "the other save");
     EXPECT_TRUE(fs->isAbandoned(first));
     EXPECT_FALSE(fs->isAbandoned(folder / "missing"));

@@ -174,10 +174,7 @@ TEST_F(Profiles, DocumentCopiesGetNamesOfTheirOwn)
 
     // The temp folder is emptied at start.
     program.resources.clearTempFolder();
-    std::vector<std::string> left;
-    FileError e;
-    fs.listFiles(folder / "temp", left, e);
-    EXPECT_TRUE(left.empty());
+    EXPECT_TRUE(fs.listFiles(folder / "temp").value().empty());
 }
 
 } // namespace

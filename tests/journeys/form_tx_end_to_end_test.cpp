@@ -63,8 +63,9 @@ TEST_F(EndToEnd, FormTxFromTheOpeningScreenToItsFilledSheet)
     // The first print button writes Form TX.
     click("Image2");
     ASSERT_EQ(desktop.filled.size(), 1u) << desktop.lastMessage();
-    std::string filled, reason;
-    ASSERT_TRUE(platform::fillForm(desktop.filled[0], filled, reason)) << reason;
+    auto form = platform::fillForm(desktop.filled[0]);
+    ASSERT_TRUE(form) << form.error();
+    const std::string filled = form.value().path;
 
     if (QByteArray dir = qgetenv("TAVROLUNE_SCREENSHOTS"); !dir.isEmpty())
         std::filesystem::copy_file(filled, dir.toStdString() + "/filled-tx.pdf",

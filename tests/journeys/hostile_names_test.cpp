@@ -120,8 +120,10 @@ struct ProgramIn {
     explicit ProgramIn(std::string folder) : root(std::move(folder))
     {
         desktop.openAction = platform::openWithShell;
-        desktop.fillAction = [](const std::string &fdf, std::string &reason) {
-            return platform::showFilledForm(fdf, reason, nullptr);
+        desktop.fillAction = [](const std::string &fdf) -> Result<void, std::string> {
+            if (auto shown = platform::showFilledForm(fdf); !shown)
+                return Failure{shown.error()};
+            return {};
         };
     }
     ~ProgramIn()

@@ -105,11 +105,12 @@ struct PrintedJourney : Journey {
             ADD_FAILURE() << "button " << button << " handed over no sheet: " << desktop.lastMessage();
             return sheet;
         }
-        std::string reason;
-        if (!platform::fillForm(desktop.filled.back(), sheet.path, reason)) {
-            ADD_FAILURE() << reason;
+        auto filled = platform::fillForm(desktop.filled.back());
+        if (!filled) {
+            ADD_FAILURE() << filled.error();
             return sheet;
         }
+        sheet.path = filled.value().path;
         sheet.fields = pdftkFields(sheet.path);
         sheet.text = pdftotext(sheet.path);
         if (QByteArray dir = qgetenv("TAVROLUNE_SCREENSHOTS"); !dir.isEmpty())

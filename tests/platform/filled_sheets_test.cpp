@@ -461,8 +461,9 @@ TEST_F(FilledSheets, EveryFormShowsEveryAnswerInItsOwnField)
         desktop.filled.clear();
         ASSERT_TRUE(output::issueSheet(program, slot->sheet)) << desktop.lastMessage();
         ASSERT_EQ(desktop.filled.size(), 1u);
-        std::string filled, reason;
-        ASSERT_TRUE(platform::fillForm(desktop.filled[0], filled, reason)) << reason;
+        auto form = platform::fillForm(desktop.filled[0]);
+        ASSERT_TRUE(form) << form.error();
+        const std::string filled = form.value().path;
         if (!keep.isEmpty()) {
             const std::string kept = keep.toStdString() + "/filled-" + c.pdf;
             std::filesystem::copy_file(filled, kept, std::filesystem::copy_options::overwrite_existing);

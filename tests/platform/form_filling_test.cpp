@@ -75,8 +75,9 @@ TEST(FormFilling, EveryReaderSeesTheAnswersOfAFilledStandIn)
                           },
                           copy));
 
-    std::string filled, reason;
-    ASSERT_TRUE(platform::fillForm(fdf, filled, reason)) << reason;
+    auto form = platform::fillForm(fdf);
+    ASSERT_TRUE(form) << form.error();
+    const std::string filled = form.value().path;
     EXPECT_EQ(fs::path(filled).parent_path(), fs::path(temp));
     EXPECT_EQ(fs::path(filled).filename(), "formtx-1.pdf");
 
@@ -104,9 +105,9 @@ TEST(FormFilling, EveryReaderSeesTheAnswersOfAFilledStandIn)
     }
 
     // A second printing gets a file of its own; the first stays for a viewer that holds it.
-    std::string again;
-    ASSERT_TRUE(platform::fillForm(fdf, again, reason)) << reason;
-    EXPECT_EQ(fs::path(again).filename(), "formtx-2.pdf");
+    auto again = platform::fillForm(fdf);
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_EQ(fs::path(again.value().path).filename(), "formtx-2.pdf");
     EXPECT_TRUE(fs::exists(filled));
 }
 
@@ -184,10 +185,9 @@ TEST(FormFilling, FailsWithAReasonAndLeavesNoFilledForm)
         }
         if (!text.empty())
             test::writeBytes(fdf, text);
-        std::string filled, reason;
-        EXPECT_FALSE(platform::fillForm(fdf, filled, reason));
-        EXPECT_NE(reason.find(c.inReason), std::string::npos) << reason;
-        EXPECT_TRUE(filled.empty());
+        auto form = platform::fillForm(fdf);
+        ASSERT_FALSE(form);
+        EXPECT_NE(form.error().find(c.inReason), std::string::npos) << form.error();
         EXPECT_TRUE(pdfsIn(folder).empty());
     }
 }
@@ -240,9 +240,9 @@ TEST(FormFilling, FillsAnyAcroFormNotOnlyTheStandIns)
                                    {"2a no", "Off"},
                                    {"previous", " "}},
                                   copy));
-    std::string filled, reason;
-    std::vector<std::string> unplaced;
-    ASSERT_TRUE(platform::fillForm(fdf, filled, reason, &unplaced)) << reason;
+    auto form = platform::fillForm(fdf);
+    ASSERT_TRUE(form) << form.error();
+    const auto &[filled, unplaced] = form.value();
     EXPECT_EQ(unplaced, (std::vector<std::string>{"nature of work", "2a yes"}));
     const std::string notice = platform::unplacedNotice(unplaced);
     EXPECT_NE(notice.find("2 of your answers (\"nature of work\", \"2a yes\")"), std::string::npos) << notice;

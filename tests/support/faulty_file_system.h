@@ -39,80 +39,76 @@ public:
 
     FileSystem &real() { return *real_; }
 
-    bool readFile(const std::string &p, std::string &b, FileError &e) override
+    Result<std::string, FileError> readFile(const std::string &p) override
     {
-        return counted("readFile " + p, e) && real_->readFile(p, b, e);
+        return counted("readFile " + p) ? real_->readFile(p) : Failure{fault};
     }
-    bool createNew(const std::string &p, FileError &e) override
+    FileResult createNew(const std::string &p) override
     {
-        return counted("createNew " + p, e) && trip(Step::Create, e) && real_->createNew(p, e);
+        return counted("createNew " + p) && trip(Step::Create) ? real_->createNew(p) : Failure{fault};
     }
-    bool writeOpen(const std::string &b, FileError &e) override
+    FileResult writeOpen(const std::string &b) override
     {
-        bool counts = counted("writeOpen", e);
+        bool counts = counted("writeOpen");
         if ((failAt == Step::Write && !kill) || !counts) {
             // A full disk takes the first half and then refuses.
-            real_->writeOpen(b.substr(0, b.size() / 2), e);
-            e = fault;
-            return false;
+            real_->writeOpen(b.substr(0, b.size() / 2));
+            return Failure{fault};
         }
-        return trip(Step::Write, e) && real_->writeOpen(b, e);
+        return trip(Step::Write) ? real_->writeOpen(b) : Failure{fault};
     }
-    bool syncAndClose(FileError &e) override
+    FileResult syncAndClose() override
     {
-        if (!counted("syncAndClose", e)) {
+        if (!counted("syncAndClose")) {
             real_->abandonOpen(); // the file is closed, but its bytes may not all be on disk
-            return false;
+            return Failure{fault};
         }
-        return trip(Step::Sync, e) && real_->syncAndClose(e);
+        return trip(Step::Sync) ? real_->syncAndClose() : Failure{fault};
     }
     void abandonOpen() override
     {
-        FileError ignored;
-        counted("abandonOpen", ignored);
+        counted("abandonOpen");
         real_->abandonOpen();
     }
-    bool rename(const std::string &f, const std::string &t, FileError &e) override
+    FileResult rename(const std::string &f, const std::string &t) override
     {
-        return counted("rename " + f + " " + t, e) && trip(Step::Rename, e) && real_->rename(f, t, e);
+        bool goesOn = counted("rename " + f + " " + t) && trip(Step::Rename);
+        return goesOn ? real_->rename(f, t) : Failure{fault};
     }
-    bool remove(const std::string &p, FileError &e) override
+    FileResult remove(const std::string &p) override
     {
-        return counted("remove " + p, e) && real_->remove(p, e);
+        return counted("remove " + p) ? real_->remove(p) : Failure{fault};
     }
-    bool append(const std::string &p, const std::string &b, FileError &e) override
+    FileResult append(const std::string &p, const std::string &b) override
     {
-        return counted("append " + p, e) && real_->append(p, b, e);
+        return counted("append " + p) ? real_->append(p, b) : Failure{fault};
     }
     bool exists(const std::string &p) override
     {
-        FileError ignored;
-        return counted("exists " + p, ignored) && real_->exists(p);
+        return counted("exists " + p) && real_->exists(p);
     }
     bool isFolder(const std::string &p) override
     {
-        FileError ignored;
-        return counted("isFolder " + p, ignored) && real_->isFolder(p);
+        return counted("isFolder " + p) && real_->isFolder(p);
     }
-    bool makeFolder(const std::string &p, FileError &e) override
+    FileResult makeFolder(const std::string &p) override
     {
-        return counted("makeFolder " + p, e) && real_->makeFolder(p, e);
+        return counted("makeFolder " + p) ? real_->makeFolder(p) : Failure{fault};
     }
-    bool listFiles(const std::string &f, std::vector<std::string> &n, FileError &e) override
+    Result<std::vector<std::string>, FileError> listFiles(const std::string &f) override
     {
-        return counted("listFiles " + f, e) && real_->listFiles(f, n, e);
+        return counted("listFiles " + f) ? real_->listFiles(f) : Failure{fault};
     }
 
 private:
-    bool counted(std::string what, FileError &e)
+    // Whether the call may go on: false for the call numbered `failCall`.
+    bool counted(std::string what)
     {
         log.push_back(std::move(what));
-        if (++calls != failCall)
-            return true;
-        e = fault;
-        return false;
+        return ++calls != failCall;
     }
-    bool trip(Step step, FileError &e)
+    // Whether the call may go on past the chosen step; a kill stops dead there.
+    bool trip(Step step)
     {
         if (step != failAt)
             return true;
@@ -120,7 +116,6 @@ private:
             real_->abandonOpen();
             throw Killed();
         }
-        e = fault;
         return false;
     }
     std::unique_ptr<FileSystem> real_ = makeSystemFileSystem();

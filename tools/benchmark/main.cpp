@@ -110,15 +110,14 @@ static int fillBenchmark(int runs)
 
     std::vector<double> ours, theirs;
     for (int i = 0; i < runs; ++i) {
-        std::string filled, reason;
         auto start = Clock::now();
-        bool ok = tavro::platform::fillForm(fdf.string(), filled, reason);
+        auto filled = tavro::platform::fillForm(fdf.string());
         ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!ok) {
-            std::cerr << "Filling failed: " << reason << "\n";
+        if (!filled) {
+            std::cerr << "Filling failed: " << filled.error() << "\n";
             return 1;
         }
-        fs::remove(filled);
+        fs::remove(filled.value().path);
     }
     fs::path pdftkOut = work / "pdftk.pdf";
     std::string command = "pdftk '" + copy.string() + "' fill_form '" + fdf.string() + "' output '" +

@@ -41,16 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static FillingFolder filling;
     std::string fdf = filling.folder / "sheet.fdf";
     test::writeBytes(fdf, std::string(reinterpret_cast<const char *>(data), size));
-    std::string filled, reason;
-    bool ok = fuzz::inFolder(filling.folder.path(), [&] { return platform::fillForm(fdf, filled, reason); });
+    auto form = fuzz::inFolder(filling.folder.path(), [&] { return platform::fillForm(fdf); });
     auto left = filling.leftovers();
-    if (!ok) {
-        if (reason.empty())
+    if (!form) {
+        if (form.error().empty())
             fuzz::broken("a refused FDF file gets a reason");
         if (!left.empty())
             fuzz::broken("a refused FDF file leaves nothing behind", left.front());
         return 0;
     }
+    const std::string &filled = form.value().path;
     if (left.size() != 1 || filling.folder / left.front() != filled)
         fuzz::broken("a filling leaves exactly the filled form", filled);
     fs::remove(filled);

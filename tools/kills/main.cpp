@@ -48,10 +48,9 @@ public:
         return std::nullopt;
     }
     void openWithShell(const std::string &) override {}
-    bool showFilledForm(const std::string &, std::string &reason) override
+    Result<void, std::string> showFilledForm(const std::string &) override
     {
-        reason = "not available";
-        return false;
+        return Failure{"not available"};
     }
     void showHelp(const std::string &, const std::string &) override {}
     LocalTime now() override { return {2026, 12, 29, 10, 0, 0}; }
@@ -155,11 +154,10 @@ int saveLoop(const std::string &root, long saves)
 
 std::string readAll(FileSystem &fs, const std::string &path)
 {
-    std::string bytes;
-    FileError error;
-    if (!fs.readFile(path, bytes, error))
-        return "(unreadable: " + error.description + ")";
-    return bytes;
+    auto bytes = fs.readFile(path);
+    if (!bytes)
+        return "(unreadable: " + bytes.error().description + ")";
+    return bytes.value();
 }
 
 struct Child {
@@ -196,10 +194,11 @@ bool waitReady(const Child &child)
 // The files in the work's folder other than the work file.
 std::vector<std::string> leftovers(FileSystem &fs, const std::string &root)
 {
-    std::vector<std::string> names, others;
-    FileError error;
-    fs.listFiles(joinPath(root, "savedwork"), names, error);
-    for (const std::string &name : names)
+    std::vector<std::string> others;
+    auto names = fs.listFiles(joinPath(root, "savedwork"));
+    if (!names)
+        return others;
+    for (const std::string &name : names.value())
         if (name != kWorkName)
             others.push_back(name);
     return others;
@@ -221,8 +220,7 @@ int runKills(const std::string &self, int kills, unsigned seed)
     }
     const std::string root = folderTemplate;
     auto fs = makeSystemFileSystem();
-    FileError error;
-    fs->makeFolder(joinPath(root, "savedwork"), error);
+    fs->makeFolder(joinPath(root, "savedwork"));
 
     // The two known contents, written by the program's own save, and how long one
     // save takes here, so that the kills fall across whole saves.

@@ -175,14 +175,15 @@ public:
         return choose("open");
     }
     void openWithShell(const std::string &path) override { trail.add("  opened " + path); }
-    bool showFilledForm(const std::string &fdfPath, std::string &reason) override
+    Result<void, std::string> showFilledForm(const std::string &fdfPath) override
     {
         // The form is filled for real, into the temp folder; no viewer is started.
-        std::string filledPath;
-        bool ok = platform::fillForm(fdfPath, filledPath, reason);
-        filled += ok;
-        trail.add("  filled form " + (ok ? filledPath : "failed: " + reason));
-        return ok;
+        auto form = platform::fillForm(fdfPath);
+        filled += form.ok();
+        trail.add("  filled form " + (form ? form.value().path : "failed: " + form.error()));
+        if (!form)
+            return Failure{form.error()};
+        return {};
     }
     void showHelp(const std::string &file, const std::string &topic) override
     {
