@@ -49,9 +49,7 @@ const ProfileCopy authorFromProfile[] = {{"grcp_author_name", fullName}};
 frmGrCp1::frmGrCp1(Wizard &wizard)
     : CountedPage(wizard, Page::frmGrCp1, loadingProfiles(authorFromProfile))
 {
-    OptionGroup *form = options("grcp_type", work.grcp_type, {"Form TX", "Form PA", "Form VA"});
-    for (OptionButton *b : form->buttons())
-        setHelp(b, formHelp);
+    OptionGroup *form = options("grcp_type", work.grcp_type, {"Form TX", "Form PA", "Form VA"}).help(formHelp);
     auto author = textBox("grcp_author_name", work.grcp_author_name, 98).help(authorHelp);
     auto claimant = textBox("grcp_claimant_name", work.grcp_claimant_name, 98).help(claimantHelp);
     // The checks run in the page's order: the form, the names, then the count.

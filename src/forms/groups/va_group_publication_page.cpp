@@ -48,9 +48,8 @@ frmGVaPublication::frmGVaPublication(Wizard &wizard) : WizardPage(wizard, Page::
                            {"All of the photographs were first published on the same date",
                             "The photographs were first published on different dates within the same calendar year",
                             "All of the photographs were first published within the three months before this "
-                            "registration"});
-    for (OptionButton *b : publishedOn_->buttons())
-        setHelp(b, publishedOnHelp);
+                            "registration"})
+                       .help(publishedOnHelp);
     date_.month = numberBox("published_month", work.published_month, 2).help(dateHelp);
     date_.day = numberBox("published_day", work.published_day, 2).help(dateHelp);
     date_.year = numberBox("published_year", work.published_year, 4).help(dateHelp);

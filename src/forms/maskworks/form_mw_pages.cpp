@@ -126,9 +126,7 @@ frmMwOwner1::frmMwOwner1(Wizard &wizard)
     nation_ = textBox("exploit_nation", 41).help(exploitNationHelp);
     citizen_ = textBox("exploit_nationality", 32).help(exploitCitizenHelp);
     domicile_ = textBox("exploit_domicile", 32).help(exploitDomicileHelp);
-    exploit_ = options("commercial_exploit", {"Yes", "No"});
-    for (OptionButton *b : exploit_->buttons())
-        setHelp(b, exploitHelp);
+    exploit_ = options("commercial_exploit", {"Yes", "No"}).help(exploitHelp);
 
     lines({{"Was this work commercially exploited?", {exploit_->buttons()[0], exploit_->buttons()[1]}}},
           twips(2640, 660, 7095, 400));

@@ -2,10 +2,7 @@
 
 namespace tavro {
 
-DescriptionPage::DescriptionPage(Wizard &wizard, Page page) : WizardPage(wizard, page)
-{
-    onLoad([this] { loading_ = true; });
-}
+DescriptionPage::DescriptionPage(Wizard &wizard, Page page) : WizardPage(wizard, page) {}
 
 void DescriptionPage::describe(QWidget *frame, int top, const DescriptionBox (&boxes)[8], const char *yearName,
                                std::int16_t WorkRecord::*year)
@@ -22,7 +19,7 @@ void DescriptionPage::describe(QWidget *frame, int top, const DescriptionBox (&b
                        .at(left ? 120 : 3600, top + row * 540, left ? 3360 : (i == 7 ? 2040 : 3360), 480);
         Help help = b.help;
         connect(box.get(), &CheckBox::changedByUser, this, [this, help](bool ticked) {
-            if (ticked || !loading_)
+            if (ticked || !loading())
                 showHelp(help);
         });
         made[i] = box;
@@ -49,7 +46,7 @@ void DescriptionPage::soundTicked(bool ticked)
         // The stored year, not what the box held before it was cleared.
         soundYear_->setText(QString::number(work.*year_ != 0 ? work.*year_ : currentYear()));
     } else {
-        soundYear_->setText(loading_ ? QString() : "0");
+        soundYear_->setText(loading() ? QString() : "0");
     }
 }
 

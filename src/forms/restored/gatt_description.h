@@ -26,17 +26,12 @@ protected:
     // The year of the sound recording: given, and from 1870 to this year.
     void checkSoundYear();
 
-    // True while the page fills itself: a box cleared by the load is no click.
-    bool loading() const { return loading_; }
-    void loaded() override { loading_ = false; }
-
     std::vector<CheckBox *> kinds_;
     CheckBox *sound_ = nullptr;
     TextBox *soundYear_ = nullptr;
 
 private:
     void soundTicked(bool ticked);
-    bool loading_ = false;
     QLabel *yearLabel_ = nullptr;
     std::int16_t WorkRecord::*year_ = nullptr;
 };

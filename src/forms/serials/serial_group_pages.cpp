@@ -166,9 +166,7 @@ Page frmSeGroup1::backTarget()
 
 frmTitleGdn::frmTitleGdn(Wizard &wizard) : WizardPage(wizard, Page::frmTitleGdn)
 {
-    OptionGroup *type = options("gdn_type", work.gdn_type, {"Daily Newspaper", "Daily Newsletter"});
-    for (OptionButton *b : type->buttons())
-        setHelp(b, gdnTypeHelp);
+    OptionGroup *type = options("gdn_type", work.gdn_type, {"Daily Newspaper", "Daily Newsletter"}).help(gdnTypeHelp);
     auto title = textBox("title", work.title, 200).help(titleHelp);
     auto city = textBox("gdn_city", work.gdn_city, 30).help(placeHelp);
     auto state = textBox("gdn_state", work.gdn_state, 20).help(placeHelp);

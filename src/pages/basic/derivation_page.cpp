@@ -41,11 +41,9 @@ const Help addedHelp{
 frmTx4::frmTx4(Wizard &wizard) : WizardPage(wizard, Page::frmTx4)
 {
     label("Label1", "Derivative Work or Compilation").at(2760, 720, 2655, 255).bold();
-    kind_ = options("der_or_comp", {"Derivative", "Compilation"});
+    kind_ = options("der_or_comp", {"Derivative", "Compilation"}).help(kindHelp);
     kind_->buttons()[0]->setGeometry(twips(2760, 1080, 1200, 300));
     kind_->buttons()[1]->setGeometry(twips(4080, 1080, 1400, 300));
-    for (OptionButton *option : kind_->buttons())
-        setHelp(option, kindHelp);
     showAndEnable(kind_->buttons(), asksKind());
 
     preexisting_ = textArea("derivative_work", work.derivative_work, 435).at(2760, 2160, 6255, 735).help(preexistingHelp);

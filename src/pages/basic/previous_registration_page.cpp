@@ -37,11 +37,9 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
           "Has registration for this work, or for an earlier version of this work, already been made "
           "in the Copyright Office?")
         .at(2760, 840, 6855, 450);
-    registered_ = options("prev_registration", {"Yes", "No"});
+    registered_ = options("prev_registration", {"Yes", "No"}).help(previousHelp);
     registered_->buttons()[0]->setGeometry(twips(2760, 1320, 800, 300));
     registered_->buttons()[1]->setGeometry(twips(3600, 1320, 800, 300));
-    for (OptionButton *option : registered_->buttons())
-        setHelp(option, previousHelp);
 
     details_ = frame("Frame3", 2760, 1800, 6855, 3855);
     label("Label9", "Why is another registration being sought?", nullptr, details_).at(360, 360, 4815, 255);

@@ -88,11 +88,9 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
     QLabel *deathLabel = label("Label4", "Year Died", death_).at(5520, 1350, 1200, 255).bold();
 
     QLabel *hireLabel = label("Label5", "Work Made for Hire").at(2760, 1800, 1700, 255).bold();
-    hire_ = options("for_hire", work.for_hire, {"Yes", "No"});
+    hire_ = options("for_hire", work.for_hire, {"Yes", "No"}).help(hireHelp);
     hire_->buttons()[0]->setGeometry(twips(4560, 1785, 800, 300));
     hire_->buttons()[1]->setGeometry(twips(5400, 1785, 800, 300));
-    for (OptionButton *o : hire_->buttons())
-        setHelp(o, hireHelp);
     employer_ = textBox("author_employer", work.author_employer, 40)
                     .keptWhile([this] { return hire_->selected() == 0; })
                     .at(7560, 1785, 2100, 285)

@@ -619,7 +619,8 @@ Field<CheckBox> WizardPage::checkBox(const char *boxName, bool &field, const QSt
     return {box, this};
 }
 
-OptionGroup *WizardPage::options(const char *groupName, const std::vector<QString> &captions, QWidget *parent)
+Field<OptionGroup> WizardPage::options(const char *groupName, const std::vector<QString> &captions,
+                                       QWidget *parent)
 {
     auto *group = new OptionGroup(this);
     for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -628,7 +629,7 @@ OptionGroup *WizardPage::options(const char *groupName, const std::vector<QStrin
         group->add(option);
         fields_.push_back(option);
     }
-    return group;
+    return {group, this};
 }
 
 Field<OptionGroup> WizardPage::options(const char *groupName, std::int16_t &field,
@@ -847,6 +848,12 @@ void WizardPage::whenStripBoxClicked(int box, std::function<void()> action)
         return;
     picture->setCursor(Qt::PointingHandCursor);
     picture->installEventFilter(new ClickWatcher(picture, std::move(action)));
+}
+
+void WizardPage::setHelp(OptionGroup *options, const Help &help)
+{
+    for (OptionButton *option : options->buttons())
+        setHelp(option, help);
 }
 
 void WizardPage::setHelp(QWidget *control, const Help &help)

@@ -263,7 +263,7 @@ protected:
                              QWidget *parent = nullptr);
     // Option buttons named name(0), name(1), ...; bound to a number that holds the
     // chosen index plus one (0 for none) unless a page binds them itself.
-    OptionGroup *options(const char *name, const std::vector<QString> &captions, QWidget *parent = nullptr);
+    Field<OptionGroup> options(const char *name, const std::vector<QString> &captions, QWidget *parent = nullptr);
     Field<OptionGroup> options(const char *name, std::int16_t &field, const std::vector<QString> &captions,
                                QWidget *parent = nullptr);
     // A Yes/No pair bound to a flag: the first option is true.
@@ -303,6 +303,8 @@ protected:
     ImageButton *imageButton(const char *name, const char *pictures, const QString &words,
                              std::function<void()> action, QWidget *parent = nullptr);
     void setHelp(QWidget *control, const Help &help);
+    // Every option of the set shows the help.
+    void setHelp(OptionGroup *options, const Help &help);
 
     // A check run by Next and the printer icon, in the order declared.
     struct Check {
