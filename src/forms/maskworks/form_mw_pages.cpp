@@ -144,7 +144,16 @@ frmMwOwner1::frmMwOwner1(Wizard &wizard)
                .small());
     frameLayout->insertWidget(1, label("Label1", "Give name of country", nullptr, countries).small());
 
-    connect(exploit_, &OptionGroup::chosen, this, &frmMwOwner1::exploitChosen);
+    // "Yes" shows what the record holds, or today's date when no date is stored. The
+    // frame stays enabled; the labels and boxes in it follow the answer.
+    QList<QWidget *> inFrame = countries->findChildren<QWidget *>();
+    std::vector<QWidget *> exploitation(inFrame.begin(), inFrame.end());
+    exploitation.push_back(exploitation_);
+    enableWhile([this] { return exploited(); }, exploitation).on(exploit_).refilling([this] {
+        showDateOrToday(date_, work.exploit_month, work.exploit_day, work.exploit_year);
+        nation_->setValue(work.exploit_nation);
+        showCountries(citizen_, domicile_, work.exploit_nationality, work.exploit_domicile);
+    });
     onLoad([this] {
         if (work.commercial_exploit) {
             exploit_->select(0);
@@ -185,20 +194,6 @@ frmMwOwner1::frmMwOwner1(Wizard &wizard)
     check([this] { return checkCountries(citizen_, domicile_, exploitCountries); }).onlyWhen([this] {
         return exploited();
     });
-}
-
-void frmMwOwner1::exploitChosen(int index)
-{
-    bool yes = index == 0;
-    exploitation_->setEnabled(yes);
-    // The frame stays enabled; the labels and boxes in it follow the choice.
-    enableAll(field<QWidget>("Frame1")->findChildren<QWidget *>(), yes);
-    if (!yes)
-        return;
-    // Yes shows what the record holds, or today's date when no date is stored.
-    showDateOrToday(date_, work.exploit_month, work.exploit_day, work.exploit_year);
-    nation_->setValue(work.exploit_nation);
-    showCountries(citizen_, domicile_, work.exploit_nationality, work.exploit_domicile);
 }
 
 Page frmMwOwner1::backTarget()

@@ -31,7 +31,6 @@ protected:
 
 private:
     bool exploited() const { return exploit_->selected() == 0; }
-    void exploitChosen(int index);
     OptionGroup *exploit_;
     DateBoxes date_;
     TextBox *nation_, *citizen_, *domicile_;

@@ -70,14 +70,16 @@ Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
                                     {"Nation Work Published In", {nation_}}});
     publication_->setGeometry(twips(2640, 2100, 7095, 1800));
 
-    // The group follows the box. Its boxes are not bound: the tick rule fills them,
-    // when the box is ticked by a click or by loading a published work, and an
-    // unticked box stores no date and no nation.
-    connect(published_, &CheckBox::changedByUser, this, &Form2::publishedTicked);
-    onLoad([this] {
-        if (!published_->isChecked())
-            publishedTicked(false);
-    });
+    // The group follows the box. Its boxes are not bound: ticking the box, by a click
+    // or by loading a published work, fills them with the stored date (or today's)
+    // and nation; an unticked box stores no date and no nation.
+    enableWhile([this] { return published_->isChecked(); }, {publication_})
+        .on(published_)
+        .emptying({date_.month, date_.day, date_.year, nation_})
+        .refilling([this] {
+            showDateOrToday(date_, work.published_month, work.published_day, work.published_year);
+            nation_->setValue(work.published_nation);
+        });
     onStore([this] {
         bool ticked = published_->isChecked();
         work.published_month = static_cast<std::int16_t>(ticked ? numberIn(date_.month) : 0);
@@ -91,18 +93,6 @@ Form2::Form2(Wizard &wizard) : WizardPage(wizard, Page::Form2)
     check([this] { return checkDate(date_, kPublishedDate, currentYear()); }).onlyWhen([this] {
         return published_->isChecked();
     });
-}
-
-void Form2::publishedTicked(bool ticked)
-{
-    publication_->setEnabled(ticked);
-    if (!ticked) {
-        for (QLineEdit *box : {date_.month, date_.day, date_.year, static_cast<QLineEdit *>(nation_)})
-            box->clear();
-        return;
-    }
-    showDateOrToday(date_, work.published_month, work.published_day, work.published_year);
-    nation_->setValue(work.published_nation);
 }
 
 Page Form2::backTarget()

@@ -17,7 +17,6 @@ protected:
     Page nextTarget() override { return Page::Form3; }
 
 private:
-    void publishedTicked(bool ticked);
     CheckBox *published_;
     DateBoxes date_;
     TextBox *nation_;

@@ -712,6 +712,12 @@ Follower &Follower::keepingWhatLoads()
     return *this;
 }
 
+Follower &Follower::refilling(std::function<void()> fill)
+{
+    refill_ = std::move(fill);
+    return *this;
+}
+
 void Follower::apply() const
 {
     bool holds = holds_();
@@ -719,6 +725,8 @@ void Follower::apply() const
         showAndEnable(controls_, holds);
     else
         enableAll(controls_, holds);
+    if (holds && refill_)
+        refill_();
     if (holds || (keepsWhatLoads_ && page_->loading()))
         return;
     for (QObject *box : emptied_) {

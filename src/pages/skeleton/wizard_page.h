@@ -61,6 +61,9 @@ public:
     Follower &emptying(std::vector<QObject *> boxes);
     // ... but not while the page loads: what was loaded stays, greyed or hidden.
     Follower &keepingWhatLoads();
+    // Each time the rule shows or enables the controls, `fill` puts the stored
+    // answers back into them (or their defaults), not what they held before.
+    Follower &refilling(std::function<void()> fill);
 
 private:
     friend class WizardPage;
@@ -76,6 +79,7 @@ private:
     bool hides_;
     std::vector<QObject *> emptied_;
     bool keepsWhatLoads_ = false;
+    std::function<void()> refill_;
 };
 
 // One box of an address: its name, the work-record field it is bound to, its limit
