@@ -156,8 +156,8 @@ frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigR
     claimant_ = textBox("re_orig_claimant", work.re_orig_claimant, 129)
                     .help({"Original Claimant", "Give the name in which ownership of the original registration was claimed.",
                            "Harriet Calloway"});
-    dependents_[0] = lines({{"Original Registration Number", {number_}}}, twips(2760, 1080, 6975, 400));
-    dependents_[1] = lines({{"Original Copyright Claimant", {claimant_}}}, twips(2760, 1500, 6975, 400));
+    QWidget *numberLine = lines({{"Original Registration Number", {number_}}}, twips(2760, 1080, 6975, 400));
+    QWidget *claimantLine = lines({{"Original Copyright Claimant", {claimant_}}}, twips(2760, 1500, 6975, 400));
 
     auto dateBox = [this](const char *name, int digits, const Help &help) {
         auto box = new TextBox(body(), program.desktop, digits);
@@ -184,12 +184,39 @@ frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigR
                                       {withHint(registration_.month, "mm"), withHint(registration_.day, "dd"),
                                        withHint(registration_.year, "yyyy")}}});
     dates->setGeometry(twips(2640, 2040, 7095, 3600));
-    dependents_[2] = dates;
     for (OptionButton *b : form_->buttons())
         b->setMinimumWidth(px(1800));
 
-    connect(box_, &CheckBox::changedByUser, this, &frmReOrigReg::registeredTicked);
-    connect(form_, &OptionGroup::chosen, this, &frmReOrigReg::formChosen);
+    // The tick shows the original registration; the boxes left empty take the stored
+    // answers, a date row with nothing in it the stored date or today's.
+    showWhile([this] { return box_->isChecked(); }, {numberLine, claimantLine, dates})
+        .on(box_)
+        .refilling([this] {
+            if (number_->text().isEmpty())
+                number_->setValue(work.re_orig_reg_number);
+            if (claimant_->text().isEmpty())
+                claimant_->setValue(work.re_orig_claimant);
+            form_->select(work.re_published_form ? 0 : 1);
+            auto fill = [this](const DateBoxes &row, int m, int d, int y) {
+                if (row.month->text().isEmpty() && row.day->text().isEmpty() && row.year->text().isEmpty())
+                    showDateOrToday(row, m, d, y);
+            };
+            fill(published_, work.re_pub_mo, work.re_pub_day, work.re_pub_year);
+            fill(registration_, work.re_reg_mo, work.re_reg_day, work.re_reg_year);
+        });
+    connect(box_, &CheckBox::changedByUser, this, [this] { showHelp(origRegHelp); });
+    // Only the date row of the chosen form can be typed in.
+    auto row = [this](const DateBoxes &date) {
+        std::vector<QWidget *> row{date.month, date.day, date.year};
+        for (QLineEdit *box : {date.month, date.day, date.year})
+            row.push_back(body()->findChild<QWidget *>("hint_" + box->objectName()));
+        row.push_back(body()->findChild<QWidget *>("caption_" + date.month->objectName()));
+        std::erase(row, nullptr);
+        return row;
+    };
+    enableWhile([this] { return form_->selected() == 0; }, row(published_)).on(form_);
+    enableWhile([this] { return form_->selected() != 0; }, row(registration_)).on(form_);
+    connect(form_, &OptionGroup::chosen, this, [this] { showHelp(formHelp); });
 
     onStore([this] {
         if (!box_->isChecked()) {
@@ -221,43 +248,6 @@ frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigR
         return checkDate(pub ? published_ : registration_,
                          rowMessages(pub ? "Date of Publication" : "Date of Registration"), currentYear());
     }).onlyWhen([this] { return box_->isChecked(); });
-}
-
-void frmReOrigReg::registeredTicked(bool ticked)
-{
-    showAndEnable(dependents_, ticked);
-    if (ticked) {
-        if (number_->text().isEmpty())
-            number_->setValue(work.re_orig_reg_number);
-        if (claimant_->text().isEmpty())
-            claimant_->setValue(work.re_orig_claimant);
-        form_->select(work.re_published_form ? 0 : 1);
-        // A row that shows something keeps it.
-        auto fill = [this](const DateBoxes &row, int m, int d, int y) {
-            if (row.month->text().isEmpty() && row.day->text().isEmpty() && row.year->text().isEmpty())
-                showDateOrToday(row, m, d, y);
-        };
-        fill(published_, work.re_pub_mo, work.re_pub_day, work.re_pub_year);
-        fill(registration_, work.re_reg_mo, work.re_reg_day, work.re_reg_year);
-    }
-    showHelp(origRegHelp);
-}
-
-void frmReOrigReg::formChosen(int index)
-{
-    bool pub = index == 0;
-    auto enableRow = [this](const DateBoxes &row, bool on) {
-        for (QLineEdit *box : {row.month, row.day, row.year}) {
-            box->setEnabled(on);
-            if (auto *hint = body()->findChild<QWidget *>("hint_" + box->objectName()))
-                hint->setEnabled(on);
-        }
-        if (auto *caption = body()->findChild<QWidget *>("caption_" + row.month->objectName()))
-            caption->setEnabled(on);
-    };
-    enableRow(published_, pub);
-    enableRow(registration_, !pub);
-    showHelp(formHelp);
 }
 
 Strip frmReOrigReg::strip() const { return formReStrip("4", 4, work.re_orig_reg == 1); }

@@ -98,13 +98,10 @@ protected:
     void recordForPrint() override;
 
 private:
-    void registeredTicked(bool ticked);
-    void formChosen(int index);
     void addendumNotice();
     bool registered_ = false;
     CheckBox *box_;
     TextBox *number_, *claimant_;
-    QWidget *dependents_[3] = {};
     OptionGroup *form_;
     DateBoxes published_, registration_;
 };

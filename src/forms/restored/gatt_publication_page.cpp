@@ -42,22 +42,23 @@ GattPublicationPage::GattPublicationPage(Wizard &wizard) : WizardPage(wizard, Pa
                  .at(6600, 3435, 735, 285)
                  .help(countHelp);
     year_ = numberBox("published_year", work.published_year, 4, publication).at(2400, 360, 735, 285).help(yearHelp);
-    yearLabel_ = label("Label1", "Year Work Published", year_, publication).at(120, 390, 2200, 255).bold();
+    QLabel *yearLabel = label("Label1", "Year Work Published", year_, publication).at(120, 390, 2200, 255).bold();
     label("Label5", "yyyy", nullptr, publication).at(3240, 390, 600, 255).small();
-    nationLabel_ = label("Label4", "Nation Work Published In", nation_, publication).at(120, 990, 2200, 255).bold();
+    QLabel *nationLabel = label("Label4", "Nation Work Published In", nation_, publication).at(120, 990, 2200, 255).bold();
     label("Label2", "Please enter the Number of Authors", count_).at(2760, 3465, 3700, 255).bold();
 
-    connect(published_, &CheckBox::changedByUser, this, &GattPublicationPage::publishedTicked);
-    connect(published_, &CheckBox::changedByUser, this, [this] {
-        showHelp(publishedHelp);
-    });
-    onLoad([this] {
-        loadedCount_ = work.g_number_of_authors;
-        if (!published_->isChecked())
-            publishedTicked(false);
-        else
+    // The stored answers come back with the tick, not what the boxes held before
+    // they were emptied; a stored year of 0 comes back as this year.
+    enableWhile([this] { return published_->isChecked(); }, {year_, nation_, yearLabel, nationLabel})
+        .on(published_)
+        .emptying({year_, nation_})
+        .refilling([this] {
             year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
-    });
+            nation_->setValue(work.published_nation);
+        })
+        .afterLoading();
+    connect(published_, &CheckBox::changedByUser, this, [this] { showHelp(publishedHelp); });
+    onLoad([this] { loadedCount_ = work.g_number_of_authors; });
     // A cleared box: Back keeps the stored year and nation for a later tick; every
     // other way out erases them.
     onStore([this] {
@@ -81,19 +82,6 @@ GattPublicationPage::GattPublicationPage(Wizard &wizard) : WizardPage(wizard, Pa
 void GattPublicationPage::loaded()
 {
     populate_instruct_examples(publishedInstruction, QString(), QString());
-}
-
-void GattPublicationPage::publishedTicked(bool ticked)
-{
-    enableAll({year_, nation_, yearLabel_, nationLabel_}, ticked);
-    if (!ticked) {
-        year_->clear();
-        nation_->clear();
-        return;
-    }
-    // The stored answers come back, not what the boxes held before they were emptied.
-    year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
-    nation_->setValue(work.published_nation);
 }
 
 Page GattPublicationPage::nextTarget()

@@ -19,10 +19,8 @@ protected:
     void loaded() override;
 
 private:
-    void publishedTicked(bool ticked);
     CheckBox *published_ = nullptr;
     TextBox *year_ = nullptr, *nation_ = nullptr, *count_ = nullptr;
-    QWidget *yearLabel_ = nullptr, *nationLabel_ = nullptr;
     std::int16_t loadedCount_ = 0;
     std::int16_t keptYear_ = 0;
     std::string keptNation_;

@@ -125,20 +125,28 @@ GattGrpDescriptionPage::GattGrpDescriptionPage(Wizard &wizard) : DescriptionPage
                   .at(2400, 1020, 4455, 285)
                   .help({"(Yes) Nation Work Published in", "Give the name of the country of first publication.",
                          "Portugal"});
-    publication_ = {year_, nation_,
-                    label("Label2", "Enter the year and nation in which they were first published", nullptr, part)
-                        .at(120, 120, 6800, 255),
-                    label("Label3", "Year of Publication", year_, part).at(120, 510, 2200, 255).bold(),
-                    label("Label4", "Nation Work Published In", nation_, part).at(120, 1050, 2200, 255).bold()};
+    std::vector<QWidget *> publication = {
+        year_, nation_,
+        label("Label2", "Enter the year and nation in which they were first published", nullptr, part)
+            .at(120, 120, 6800, 255),
+        label("Label3", "Year of Publication", year_, part).at(120, 510, 2200, 255).bold(),
+        label("Label4", "Nation Work Published In", nation_, part).at(120, 1050, 2200, 255).bold()};
     label("Label6", "yyyy", nullptr, part).at(3240, 510, 600, 255).small();
 
-    connect(published_, &CheckBox::changedByUser, this, &GattGrpDescriptionPage::publishedTicked);
-    onLoad([this] {
-        if (!published_->isChecked())
-            publishedTicked(false);
-        else
-            year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
+    connect(published_, &CheckBox::changedByUser, this, [this](bool ticked) {
+        if (ticked || !loading())
+            showHelp(publishedHelp);
     });
+    // The stored answers come back with the tick, not what was typed since; a stored
+    // year of 0 comes back as this year.
+    enableWhile([this] { return published_->isChecked(); }, publication)
+        .on(published_)
+        .emptying({year_, nation_})
+        .refilling([this] {
+            year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
+            nation_->setValue(work.published_nation);
+        })
+        .afterLoading();
     onStore([this] {
         if (!published_->isChecked()) {
             work.published_year = 0;
@@ -153,21 +161,6 @@ GattGrpDescriptionPage::GattGrpDescriptionPage(Wizard &wizard) : DescriptionPage
     check([this] { return !isBlank(year_); }, year_, "You must enter a Published Date Year.").onlyWhen(ticked);
     checkNotAfterThisYear(year_, "Published Date Year must not be greater than the current year of ").onlyWhen(ticked);
     checkNotBeforeYear(year_, 1800, "Published Date Year must not be less than the year 1800.").onlyWhen(ticked);
-}
-
-void GattGrpDescriptionPage::publishedTicked(bool ticked)
-{
-    enableAll(publication_, ticked);
-    if (ticked || !loading())
-        showHelp(publishedHelp);
-    if (!ticked) {
-        year_->clear();
-        nation_->clear();
-        return;
-    }
-    // The stored answers come back, not what was typed since.
-    year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
-    nation_->setValue(work.published_nation);
 }
 
 Page GattGrpDescriptionPage::backTarget()

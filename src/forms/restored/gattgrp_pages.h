@@ -32,10 +32,8 @@ protected:
     Page nextTarget() override { return Page::frmGattAuthors; }
 
 private:
-    void publishedTicked(bool ticked);
     CheckBox *published_ = nullptr;
     TextBox *year_ = nullptr, *nation_ = nullptr;
-    std::vector<QWidget *> publication_;
 };
 
 } // namespace tavro

@@ -266,6 +266,9 @@ void WizardPage::opened()
     for (auto &load : loads_)
         load();
     loading_ = false;
+    for (const Follower &follower : followers_)
+        if (follower.afterLoading_)
+            follower.apply();
     loaded();
     if (QAction *circulars = menuBar()->findChild<QAction *>("mnuCirc"))
         circulars->setEnabled(options_.circulars && hasCirculars(work.work_type));
@@ -715,6 +718,12 @@ Follower &Follower::keepingWhatLoads()
 Follower &Follower::refilling(std::function<void()> fill)
 {
     refill_ = std::move(fill);
+    return *this;
+}
+
+Follower &Follower::afterLoading()
+{
+    afterLoading_ = true;
     return *this;
 }
 

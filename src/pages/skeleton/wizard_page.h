@@ -64,6 +64,9 @@ public:
     // Each time the rule shows or enables the controls, `fill` puts the stored
     // answers back into them (or their defaults), not what they held before.
     Follower &refilling(std::function<void()> fill);
+    // Applies the rule once more when the page has loaded, for controls whose own
+    // loads run after their answer's.
+    Follower &afterLoading();
 
 private:
     friend class WizardPage;
@@ -80,6 +83,7 @@ private:
     std::vector<QObject *> emptied_;
     bool keepsWhatLoads_ = false;
     std::function<void()> refill_;
+    bool afterLoading_ = false;
 };
 
 // One box of an address: its name, the work-record field it is bound to, its limit
