@@ -171,6 +171,36 @@ void addMailingAddress(Sheet &sheet, const WorkRecord &w, const MailingBoxes &bo
     sheet.add(boxes.city, formatAddress(mailing, AddressStyle::CityLine));
 }
 
+void addContact(Sheet &sheet, const WorkRecord &w, std::span<const ContactBox> boxes)
+{
+    const std::string faxArea = w.corr_fax_area_code.value_or("");
+    const auto ifTyped = [&sheet](const char *name, const std::string &value) {
+        if (!value.empty())
+            sheet.add(name, value);
+    };
+    using enum ContactPart;
+    for (const ContactBox &b : boxes) {
+        switch (b.part) {
+        case Name: sheet.add(b.name, w.corr_name); break;
+        case AddressLine: sheet.add(b.name, formatAddress(correspondentAddress(w), b.style)); break;
+        case Street1: sheet.add(b.name, w.corr_addr_street1); break;
+        case City: ifTyped(b.name, w.corr_city); break;
+        case State: ifTyped(b.name, w.corr_state); break;
+        case Zip: ifTyped(b.name, w.corr_zip); break;
+        case Phone: sheet.add(b.name, joinWithDash(w.corr_area_code, w.corr_phone_number)); break;
+        case Fax: sheet.add(b.name, joinWithDash(faxArea, w.corr_fax)); break;
+        case PhoneArea: sheet.add(b.name, w.corr_area_code); break;
+        case PhoneNumber: sheet.add(b.name, w.corr_phone_number); break;
+        case FaxArea: sheet.add(b.name, faxArea); break;
+        case FaxNumber: sheet.add(b.name, w.corr_fax); break;
+        case Email: sheet.add(b.name, w.corr_email); break;
+        case DepositName: sheet.add(b.name, w.deposit_name); break;
+        case DepositAccount: sheet.add(b.name, w.deposit_acct_number); break;
+        case Unticked: sheet.box(b.name, false); break;
+        }
+    }
+}
+
 const char *basicFormFile(WorkType form)
 {
     switch (form) {
@@ -263,21 +293,20 @@ Sheet writeBasicForm(WorkRecord w, WorkType form)
     sheet.add("preexisting", w.derivative_work);
     sheet.add("added", w.material_added);
 
-    // Space 7.
-    sheet.add("da name", w.deposit_name);
-    sheet.add("account", w.deposit_acct_number);
-    sheet.add("correspondence", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
-    const std::string faxArea = w.corr_fax_area_code.value_or("");
-    if (pa || va) {
-        sheet.add("area code 1", w.corr_area_code);
-        sheet.add("phone 1", w.corr_phone_number);
-        sheet.add("area code 2", faxArea);
-        sheet.add("phone 2", w.corr_fax);
-    } else {
-        sheet.add("phone 1", joinWithDash(w.corr_area_code, w.corr_phone_number));
-        sheet.add("phone 2", joinWithDash(faxArea, w.corr_fax));
-    }
-    sheet.add("email", w.corr_email);
+    // Space 7: Forms PA and VA give the area codes boxes of their own.
+    using enum ContactPart;
+    static const ContactBox joinedContact[] = {
+        {DepositName, "da name"}, {DepositAccount, "account"},
+        {AddressLine, "correspondence", AddressStyle::Correspondence},
+        {Phone, "phone 1"}, {Fax, "phone 2"}, {Email, "email"},
+    };
+    static const ContactBox splitContact[] = {
+        {DepositName, "da name"}, {DepositAccount, "account"},
+        {AddressLine, "correspondence", AddressStyle::Correspondence},
+        {PhoneArea, "area code 1"}, {PhoneNumber, "phone 1"},
+        {FaxArea, "area code 2"}, {FaxNumber, "phone 2"}, {Email, "email"},
+    };
+    addContact(sheet, w, pa || va ? std::span<const ContactBox>(splitContact) : joinedContact);
 
     // Space 8: the agent's principal only while the agent option is chosen.
     if (w.cert == 4)

@@ -29,14 +29,14 @@ Sheet writeCaForm(WorkRecord w)
     sheet.box("contb", w.ca_continuation == 1);
     sheet.box("contC", w.ca_continuation == 2);
 
-    sheet.add("Address", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
-    sheet.add("areac", w.corr_area_code);
-    sheet.add("phone #", w.corr_phone_number);
-    sheet.add("faxc", w.corr_fax_area_code.value_or(""));
-    sheet.add("fax #", w.corr_fax);
-    sheet.add("email address", w.corr_email);
-    sheet.add("Name on Account", w.deposit_name);
-    sheet.add("Account Number", w.deposit_acct_number);
+    using enum ContactPart;
+    static const ContactBox contact[] = {
+        {AddressLine, "Address", AddressStyle::Correspondence},
+        {PhoneArea, "areac"}, {PhoneNumber, "phone #"}, {FaxArea, "faxc"}, {FaxNumber, "fax #"},
+        {Email, "email address"},
+        {DepositName, "Name on Account"}, {DepositAccount, "Account Number"},
+    };
+    addContact(sheet, w, contact);
 
     // Certification: all four boxes; the principal only while the agent is chosen.
     sheet.box("author", w.cert == 1);

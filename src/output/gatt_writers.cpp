@@ -125,14 +125,16 @@ Sheet writeGattForm(WorkRecord w)
         sheet.add("previous reg",
                   "Previous #: " + w.prev_reg_number + "   Previous Yr: " + number(w.prev_reg_year));
 
-    sheet.add("da name", w.deposit_name);
-    sheet.add("account", w.deposit_acct_number);
-    sheet.box("same as 4a", false);
-    sheet.box("sames as 9", false);
-    sheet.add("correspondence", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
-    sheet.add("phone #", joinWithDash(w.corr_area_code, w.corr_phone_number));
-    sheet.add("email", w.corr_email);
-    sheet.add("phone # fax", joinWithDash(w.corr_fax_area_code.value_or(""), w.corr_fax));
+    // The sheet's two "same as" boxes, between the account and the correspondent,
+    // stay unticked.
+    using enum ContactPart;
+    static const ContactBox contact[] = {
+        {DepositName, "da name"}, {DepositAccount, "account"},
+        {Unticked, "same as 4a"}, {Unticked, "sames as 9"},
+        {AddressLine, "correspondence", AddressStyle::Correspondence},
+        {Phone, "phone #"}, {Email, "email"}, {Fax, "phone # fax"},
+    };
+    addContact(sheet, w, contact);
     addGattCertification(sheet, w);
     addCertificateAddress(sheet, w);
     return sheet;
@@ -172,12 +174,13 @@ Sheet writeGattGrpForm(WorkRecord w)
         sheet.add("previous reg", "Title: " + w.gatt_prev_reg_title + " / Number: " + w.prev_reg_number +
                                       " / Year: " + number(w.prev_reg_year));
 
-    sheet.add("da name", w.deposit_name);
-    sheet.add("account", w.deposit_acct_number);
-    sheet.add("correspondence", formatAddress(correspondentAddress(w), AddressStyle::Correspondence));
-    sheet.add("phone #", joinWithDash(w.corr_area_code, w.corr_phone_number));
-    sheet.add("phone # fax", joinWithDash(w.corr_fax_area_code.value_or(""), w.corr_fax));
-    sheet.add("email", w.corr_email);
+    using enum ContactPart;
+    static const ContactBox contact[] = {
+        {DepositName, "da name"}, {DepositAccount, "account"},
+        {AddressLine, "correspondence", AddressStyle::Correspondence},
+        {Phone, "phone #"}, {Fax, "phone # fax"}, {Email, "email"},
+    };
+    addContact(sheet, w, contact);
     addGattCertification(sheet, w);
     addCertificateAddress(sheet, w);
     return sheet;

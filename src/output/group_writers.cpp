@@ -79,13 +79,13 @@ Sheet writeSeGroupForm(WorkRecord w, int serialOffset)
     sheet.add("domicile", blankCountryPlaceholder(w.author_domicile1));
     sheet.add("nation of publication", blankCountryPlaceholder(w.published_nation));
     sheet.add("typed/printed name", w.app_name);
-    sheet.add("contact", w.corr_name);
-    sheet.add("address", formatAddress(correspondentAddress(w), AddressStyle::SerialContact));
-    sheet.add("phone", joinWithDash(w.corr_area_code, w.corr_phone_number));
-    sheet.add("fax #", joinWithDash(w.corr_fax_area_code.value_or(""), w.corr_fax));
-    sheet.add("email address", w.corr_email);
-    sheet.add("account #", w.deposit_acct_number);
-    sheet.add("account name", w.deposit_name);
+    using enum ContactPart;
+    static const ContactBox contact[] = {
+        {Name, "contact"}, {AddressLine, "address", AddressStyle::SerialContact},
+        {Phone, "phone"}, {Fax, "fax #"}, {Email, "email address"},
+        {DepositAccount, "account #"}, {DepositName, "account name"},
+    };
+    addContact(sheet, w, contact);
     addMailingAddress(sheet, w, {"Name", "street address", "City/State/zip"});
     return sheet;
 }
@@ -122,17 +122,16 @@ Sheet writeGdnForm(WorkRecord w)
     sheet.add("l_day", number(w.gdn_last_day));
     sheet.add("l_year", number(w.gdn_last_year));
 
-    // The contact: the second address line carries the city, state and ZIP code.
-    sheet.add("cont_name", w.corr_name);
-    sheet.add("cont_areacode", w.corr_area_code);
-    sheet.add("cont_phone", w.corr_phone_number);
-    sheet.add("cont_addr", w.corr_addr_street1);
-    sheet.add("cont_addr1", formatAddress(correspondentAddress(w), AddressStyle::ContactSecondLine));
-    sheet.add("cont_fax_area", w.corr_fax_area_code.value_or(""));
-    sheet.add("cont_fax", w.corr_fax);
-    sheet.add("cont_email", w.corr_email);
-    sheet.add("dep_name", w.deposit_name);
-    sheet.add("dep_no", w.deposit_acct_number);
+    // The contact: the first address line is the street alone, the second carries
+    // the city, state and ZIP code.
+    using enum ContactPart;
+    static const ContactBox contact[] = {
+        {Name, "cont_name"}, {PhoneArea, "cont_areacode"}, {PhoneNumber, "cont_phone"},
+        {Street1, "cont_addr"}, {AddressLine, "cont_addr1", AddressStyle::ContactSecondLine},
+        {FaxArea, "cont_fax_area"}, {FaxNumber, "cont_fax"}, {Email, "cont_email"},
+        {DepositName, "dep_name"}, {DepositAccount, "dep_no"},
+    };
+    addContact(sheet, w, contact);
     sheet.add("typed_name", w.app_name);
     addMailingAddress(sheet, w, {"cert_name", "cert_addr", "cert_citystate"});
     return sheet;

@@ -42,16 +42,15 @@ Sheet writeMwForm(WorkRecord w)
     sheet.add("nature", w.mw_contribution);
 
     // The contact: the second address line carries the city, state and ZIP code.
-    sheet.add("cont_name", w.corr_name);
-    sheet.add("cont_areacode", w.corr_area_code);
-    sheet.add("cont_phone", w.corr_phone_number);
-    sheet.add("cont_addr", formatAddress(correspondentAddress(w), AddressStyle::ContactStreet));
-    sheet.add("cont_addr1", formatAddress(correspondentAddress(w), AddressStyle::ContactSecondLine));
-    sheet.add("cont_faxarea", w.corr_fax_area_code.value_or(""));
-    sheet.add("cont_fax", w.corr_fax);
-    sheet.add("cont_email", w.corr_email);
-    sheet.add("dep_name", w.deposit_name);
-    sheet.add("dep_no", w.deposit_acct_number);
+    using enum ContactPart;
+    static const ContactBox contact[] = {
+        {Name, "cont_name"}, {PhoneArea, "cont_areacode"}, {PhoneNumber, "cont_phone"},
+        {AddressLine, "cont_addr", AddressStyle::ContactStreet},
+        {AddressLine, "cont_addr1", AddressStyle::ContactSecondLine},
+        {FaxArea, "cont_faxarea"}, {FaxNumber, "cont_fax"}, {Email, "cont_email"},
+        {DepositName, "dep_name"}, {DepositAccount, "dep_no"},
+    };
+    addContact(sheet, w, contact);
     sheet.add("typed_sig", w.app_name);
     addMailingAddress(sheet, w, {"cert_name", "cert_addr", "cert_citystate"});
     return sheet;

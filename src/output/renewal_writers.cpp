@@ -78,20 +78,16 @@ Sheet writeReForm(WorkRecord w)
         sheet.add(r.registration, w.re_registration_number);
     }
 
-    // Spaces 5 and 6: deposit account and correspondence.
-    sheet.add("deposit account name", w.deposit_name);
-    sheet.add("account number", w.deposit_acct_number);
-    sheet.add("corr_name", w.corr_name);
-    sheet.add("corr_addr", formatAddress(correspondentAddress(w), AddressStyle::StreetLine));
-    if (!w.corr_city.empty())
-        sheet.add("corr_city", w.corr_city);
-    if (!w.corr_state.empty())
-        sheet.add("corr_state", w.corr_state);
-    if (!w.corr_zip.empty())
-        sheet.add("corr_zip", w.corr_zip);
-    sheet.add("phone number", joinWithDash(w.corr_area_code, w.corr_phone_number));
-    sheet.add("fax number", joinWithDash(w.corr_fax_area_code.value_or(""), w.corr_fax));
-    sheet.add("email", w.corr_email);
+    // Spaces 5 and 6: deposit account and correspondence; the city, state and ZIP
+    // code each in a box of their own, only when typed.
+    using enum ContactPart;
+    static const ContactBox contact[] = {
+        {DepositName, "deposit account name"}, {DepositAccount, "account number"},
+        {Name, "corr_name"}, {AddressLine, "corr_addr", AddressStyle::StreetLine},
+        {City, "corr_city"}, {State, "corr_state"}, {Zip, "corr_zip"},
+        {Phone, "phone number"}, {Fax, "fax number"}, {Email, "email"},
+    };
+    addContact(sheet, w, contact);
 
     // Space 7: a box only for the choice made; the principal only for the agent.
     sheet.box("claimant", w.re_cert == 1);

@@ -4,7 +4,10 @@
 // through a list loads records into the current-record fields; printing never
 // changes an answer.
 
+#include <span>
+
 #include "core/work_record.h"
+#include "address.h"
 #include "sheet.h"
 
 namespace tavro::output {
@@ -28,6 +31,28 @@ struct MailingBoxes {
     const char *name = "mailing name", *street = "street", *city = "city zip";
 };
 void addMailingAddress(Sheet &sheet, const WorkRecord &work, const MailingBoxes &boxes = {});
+
+// The person to contact about the application, and the deposit account, as a sheet
+// lists them: one row a box, under the sheet's own name for it, in the order the
+// sheet writes them. A part with no row is not on that sheet. A telephone or fax
+// number goes in one box as "512-555", or in two with the area code in its own.
+enum class ContactPart {
+    Name,
+    AddressLine,          // the address, or one line of it, in the row's style
+    Street1,              // the first street line alone, as typed
+    City, State, Zip,     // each in a box of its own, written only when typed
+    Phone, Fax,           // area code and number joined with a dash
+    PhoneArea, PhoneNumber, FaxArea, FaxNumber,
+    Email,
+    DepositName, DepositAccount,
+    Unticked,             // a box on the sheet the program never ticks
+};
+struct ContactBox {
+    ContactPart part;
+    const char *name;
+    AddressStyle style = {}; // an AddressLine's
+};
+void addContact(Sheet &sheet, const WorkRecord &work, std::span<const ContactBox> boxes);
 
 // One GR/PPh/CON sheet: up to 17 photographs after `photoOffset`.
 Sheet writeGrPphConSheet(WorkRecord work, int photoOffset);

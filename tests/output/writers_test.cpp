@@ -223,6 +223,41 @@ TEST(Writers, BasicFormSpacesThatDependOnAnswers)
     EXPECT_EQ(listOf(only(writeBasicForm(w, TX).fields, {"phone 1"})), "phone 1 = 512-555\n");
 }
 
+// Space 7 of the basic forms, from a record whose parts all differ: each part in
+// its own box, in the sheet's order; Forms PA and VA give the area codes boxes of
+// their own, the others join them to the numbers.
+TEST(Writers, BasicFormsContactBoxes)
+{
+    WorkRecord w;
+    w.corr_name = "Ann Lee";
+    w.corr_addr_street1 = "1 Main St";
+    w.corr_apt = "4";
+    w.corr_city = "Austin";
+    w.corr_state = "TX";
+    w.corr_zip = "78701";
+    w.corr_area_code = "512";
+    w.corr_phone_number = "555-0100";
+    w.corr_fax_area_code = "513";
+    w.corr_fax = "555-0199";
+    w.corr_email = "ann@example.com";
+    w.deposit_name = "Lee Books";
+    w.deposit_acct_number = "DA1";
+    const std::string account = "da name = Lee Books\naccount = DA1\n"
+                                "correspondence = Ann Lee\\n1 Main St # 4\\nAustin, TX 78701\n";
+    const std::string joined =
+        account + "phone 1 = 512-555-0100\nphone 2 = 513-555-0199\nemail = ann@example.com\n";
+    const std::string split = account + "area code 1 = 512\nphone 1 = 555-0100\narea code 2 = 513\n"
+                                        "phone 2 = 555-0199\nemail = ann@example.com\n";
+    const std::pair<WorkType, const std::string &> cases[] = {
+        {TX, joined}, {SR, joined}, {SE, joined}, {PA, split}, {VA, split}};
+    for (const auto &[form, expected] : cases)
+        EXPECT_EQ(listOf(only(writeBasicForm(w, form).fields,
+                              {"da name", "account", "correspondence", "area code 1", "phone 1",
+                               "area code 2", "phone 2", "email"})),
+                  expected)
+            << basicFormFile(form);
+}
+
 TEST(Writers, GrCpRowsAcrossSheets)
 {
     WorkRecord w;
