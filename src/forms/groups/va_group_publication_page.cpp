@@ -69,8 +69,12 @@ frmGVaPublication::frmGVaPublication(Wizard &wizard) : WizardPage(wizard, Page::
            {"Nation Work Published In", {nation}}},
           twips(2640, 500, 7095, 5250));
 
-    connect(publishedOn_, &OptionGroup::chosen, this, &frmGVaPublication::publishedOnChosen);
-    onLoad([this] { publishedOnChosen(publishedOn_->selected()); });
+    // Only the dates of the chosen way can be typed; the others keep their text until
+    // the page stores, so a slip of the mouse loses nothing.
+    auto way = [this](int index) { return [this, index] { return publishedOn_->selected() == index; }; };
+    enableWhile(way(0), {date_.month, date_.day, date_.year}).on(publishedOn_).afterLoading();
+    enableWhile(way(1), {rangeFrom_, rangeTo_}).on(publishedOn_).afterLoading();
+    enableWhile(way(2), {rangeAll_}).on(publishedOn_).afterLoading();
     // A group of published photographs is published; only the chosen way's dates are kept.
     onStore([this] {
         work.published = true;
@@ -96,15 +100,6 @@ frmGVaPublication::frmGVaPublication(Wizard &wizard) : WizardPage(wizard, Page::
         .onlyWhen([this] { return publishedOn_->selected() == 1; });
     check([this] { return !isBlank(rangeAll_); }, rangeAll_, "You must enter the dates of publication.")
         .onlyWhen([this] { return publishedOn_->selected() == 2; });
-}
-
-void frmGVaPublication::publishedOnChosen(int index)
-{
-    // Only the dates of the chosen way can be typed; the others keep their text until
-    // the page stores, so a slip of the mouse loses nothing.
-    enableAll({date_.month, date_.day, date_.year}, index == 0);
-    enableAll({rangeFrom_, rangeTo_}, index == 1);
-    rangeAll_->setEnabled(index == 2);
 }
 
 } // namespace tavro

@@ -18,7 +18,6 @@ protected:
     Page nextTarget() override { return Page::frmAuthorNum; }
 
 private:
-    void publishedOnChosen(int index);
     OptionGroup *publishedOn_;
     DateBoxes date_;
     TextBox *rangeFrom_, *rangeTo_, *rangeAll_;
