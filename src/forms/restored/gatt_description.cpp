@@ -44,7 +44,7 @@ void DescriptionPage::soundTicked(bool ticked)
     yearLabel_->setEnabled(ticked);
     if (ticked) {
         // The stored year, not what the box held before it was cleared.
-        soundYear_->setText(QString::number(work.*year_ != 0 ? work.*year_ : currentYear()));
+        showYearOrThisYear(soundYear_, work.*year_);
     } else {
         soundYear_->setText(loading() ? QString() : "0");
     }

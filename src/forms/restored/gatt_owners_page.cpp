@@ -158,7 +158,7 @@ GattLimitationPage::GattLimitationPage(Wizard &wizard) : WizardPage(wizard, Page
     onLoad([this] {
         previous_->select(work.prev_registration ? 0 : 1);
         if (work.prev_registration)
-            year_->setText(QString::number(work.prev_reg_year ? work.prev_reg_year : currentYear()));
+            showYearOrThisYear(year_, work.prev_reg_year);
     });
     // A No keeps the stored number, year and title; the boxes' own stores ran first.
     onStore([this] {

@@ -143,7 +143,7 @@ GattGrpDescriptionPage::GattGrpDescriptionPage(Wizard &wizard) : DescriptionPage
         .on(published_)
         .emptying({year_, nation_})
         .refilling([this] {
-            year_->setText(QString::number(work.published_year ? work.published_year : currentYear()));
+            showYearOrThisYear(year_, work.published_year);
             nation_->setValue(work.published_nation);
         })
         .afterLoading();

@@ -148,7 +148,7 @@ void frmGrCpQ::showNumbers(bool shown)
         return;
     }
     count_->setText(QString::number(work.number_of_periodicals ? work.number_of_periodicals : 2));
-    year_->setText(QString::number(work.year_completed ? work.year_completed : currentYear()));
+    showYearOrThisYear(year_, work.year_completed);
 }
 
 Page frmGrCpQ::backTarget()

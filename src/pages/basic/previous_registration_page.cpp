@@ -85,7 +85,7 @@ Form3::Form3(Wizard &wizard) : WizardPage(wizard, Page::Form3)
         if (work.prev_registration_sought >= 1 && work.prev_registration_sought <= 3)
             reason_->select(work.prev_registration_sought - 1);
         number_->setValue(work.prev_reg_number);
-        year_->setText(QString::number(work.prev_reg_year ? work.prev_reg_year : currentYear()));
+        showYearOrThisYear(year_, work.prev_reg_year);
     });
     // "No" stores only the answer; a blank year or no reason keeps what was stored.
     onStore([this] {

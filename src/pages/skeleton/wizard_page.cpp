@@ -398,6 +398,11 @@ WizardPage::Check &WizardPage::checkNotAfterThisYear(QLineEdit *box, const QStri
     });
 }
 
+void WizardPage::showYearOrThisYear(QLineEdit *box, int year)
+{
+    box->setText(QString::number(year ? year : currentYear()));
+}
+
 void WizardPage::showDateOrToday(const DateBoxes &date, int month, int day, int year)
 {
     if (!month && !day && !year) {

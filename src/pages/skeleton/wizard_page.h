@@ -333,6 +333,8 @@ protected:
     int currentYear() const;
     // Shows a stored date in its three boxes, or today's when none is stored (all three 0).
     void showDateOrToday(const DateBoxes &date, int month, int day, int year);
+    // Shows a stored year, or this year when none is stored (0).
+    void showYearOrThisYear(QLineEdit *box, int year);
     // A year that is not after the current one; the message is `prefix`, the current
     // year and a full stop. A blank box passes when `blankPasses`.
     Check &checkNotAfterThisYear(QLineEdit *box, const QString &prefix, bool blankPasses = false);
