@@ -86,8 +86,15 @@ frmReGroupQ::frmReGroupQ(Wizard &wizard) : WizardPage(wizard, Page::frmReGroupQ)
     });
     group_ = checkBox("Check1", work.group_renewal, "Group Renewal").at(2640, 1000, 2000, 285).help(checkHelp);
     count_ = numberBox("num_group_renewals", work.num_group_renewals, 4).at(9000, 1000, 615, 285);
-    countLabel_ = label("Label16", "How many Group Renewals are there?", count_).at(5400, 1030, 3500, 255).bold();
-    connect(group_, &CheckBox::changedByUser, this, &frmReGroupQ::groupTicked);
+    QLabel *countLabel = label("Label16", "How many Group Renewals are there?", count_).at(5400, 1030, 3500, 255).bold();
+    connect(group_, &CheckBox::changedByUser, this, [this] { showHelp(checkHelp); });
+    // The tick gives the count back as stored, or 1; a hidden count shows 0.
+    showWhile([this] { return group_->isChecked(); }, {countLabel, count_})
+        .on(group_)
+        .emptying({count_}, "0")
+        .refilling([this] {
+            count_->setText(work.num_group_renewals != 0 ? QString::number(work.num_group_renewals) : "1");
+        });
     onLoad([this] { count_->setText(work.group_renewal ? QString::number(work.num_group_renewals) : QString()); });
     onStore([this] {
         if (!group_->isChecked())
@@ -125,16 +132,6 @@ frmReGroupQ::frmReGroupQ(Wizard &wizard) : WizardPage(wizard, Page::frmReGroupQ)
 void frmReGroupQ::loaded()
 {
     showHelp(openingHelp);
-}
-
-void frmReGroupQ::groupTicked(bool ticked)
-{
-    showHelp(checkHelp);
-    showAndEnable({countLabel_, count_}, ticked);
-    if (ticked)
-        count_->setText(work.num_group_renewals != 0 ? QString::number(work.num_group_renewals) : "1");
-    else
-        count_->setText("0");
 }
 
 Strip frmReGroupQ::strip() const { return formReStrip("5", 5, work.re_orig_reg != 2); }

@@ -120,10 +120,8 @@ protected:
     void loaded() override;
 
 private:
-    void groupTicked(bool ticked);
     CheckBox *group_;
     TextBox *count_;
-    QLabel *countLabel_;
     bool groupAtOpening_ = false;
     std::int16_t countAtOpening_ = 0;
 };

@@ -28,26 +28,20 @@ void DescriptionPage::describe(QWidget *frame, int top, const DescriptionBox (&b
     sound_ = made[7];
     soundYear_ = numberBox(yearName, work.*year, 4, frame).at(6180, top + 3 * 540 + 90, 660, 285)
                      .help(boxes[7].help);
-    yearLabel_ = label("Label4", "Year", soundYear_, frame).at(5700, top + 3 * 540 + 120, 450, 255).bold();
-    connect(sound_, &CheckBox::changedByUser, this, &DescriptionPage::soundTicked);
-    // The box's own load shows a stored 0 as blank; the tick rule decides instead.
-    onLoad([this] { soundTicked(sound_->isChecked()); });
+    QLabel *yearLabel = label("Label4", "Year", soundYear_, frame).at(5700, top + 3 * 540 + 120, 450, 255).bold();
+    // The tick gives the stored year back (or this year), not what the box held before
+    // it was cleared; clearing the tick leaves 0. The box's own load shows a stored 0
+    // as blank; the rule decides again once the page has loaded.
+    enableWhile([this] { return sound_->isChecked(); }, {soundYear_, yearLabel})
+        .on(sound_)
+        .emptying({soundYear_}, "0")
+        .keepingWhatLoads()
+        .refilling([this] { showYearOrThisYear(soundYear_, work.*year_); })
+        .afterLoading();
     onStore([this] {
         if (!sound_->isChecked())
             work.*year_ = 0;
     });
-}
-
-void DescriptionPage::soundTicked(bool ticked)
-{
-    soundYear_->setEnabled(ticked);
-    yearLabel_->setEnabled(ticked);
-    if (ticked) {
-        // The stored year, not what the box held before it was cleared.
-        showYearOrThisYear(soundYear_, work.*year_);
-    } else {
-        soundYear_->setText(loading() ? QString() : "0");
-    }
 }
 
 void DescriptionPage::checkSoundYear()

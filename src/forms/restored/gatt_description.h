@@ -31,8 +31,6 @@ protected:
     TextBox *soundYear_ = nullptr;
 
 private:
-    void soundTicked(bool ticked);
-    QLabel *yearLabel_ = nullptr;
     std::int16_t WorkRecord::*year_ = nullptr;
 };
 

@@ -265,10 +265,10 @@ void WizardPage::opened()
     loading_ = true;
     for (auto &load : loads_)
         load();
-    loading_ = false;
     for (const Follower &follower : followers_)
         if (follower.afterLoading_)
             follower.apply();
+    loading_ = false;
     loaded();
     if (QAction *circulars = menuBar()->findChild<QAction *>("mnuCirc"))
         circulars->setEnabled(options_.circulars && hasCirculars(work.work_type));
@@ -708,9 +708,10 @@ Follower &Follower::on(OptionGroup *answer)
     return *this;
 }
 
-Follower &Follower::emptying(std::vector<QObject *> boxes)
+Follower &Follower::emptying(std::vector<QObject *> boxes, const QString &shown)
 {
     emptied_ = std::move(boxes);
+    emptiedText_ = shown;
     return *this;
 }
 
@@ -744,7 +745,9 @@ void Follower::apply() const
     if (holds || (keepsWhatLoads_ && page_->loading()))
         return;
     for (QObject *box : emptied_) {
-        if (auto *line = qobject_cast<QLineEdit *>(box))
+        if (auto *line = qobject_cast<QLineEdit *>(box); line && !emptiedText_.isEmpty())
+            line->setText(emptiedText_);
+        else if (line)
             line->clear();
         else if (auto *area = qobject_cast<QPlainTextEdit *>(box))
             area->clear();

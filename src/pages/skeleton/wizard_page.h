@@ -57,14 +57,15 @@ public:
     // code, or as the page loads it, since a loaded answer reacts as its click does.
     Follower &on(CheckBox *answer);
     Follower &on(OptionGroup *answer);
-    // Empties these boxes or options each time the rule hides or greys the controls.
-    Follower &emptying(std::vector<QObject *> boxes);
+    // Empties these boxes or options each time the rule hides or greys the controls;
+    // `shown` is what an emptied box then holds (a number box may show "0").
+    Follower &emptying(std::vector<QObject *> boxes, const QString &shown = {});
     // ... but not while the page loads: what was loaded stays, greyed or hidden.
     Follower &keepingWhatLoads();
     // Each time the rule shows or enables the controls, `fill` puts the stored
     // answers back into them (or their defaults), not what they held before.
     Follower &refilling(std::function<void()> fill);
-    // Applies the rule once more when the page has loaded, for controls whose own
+    // Applies the rule once more as the last step of loading, for controls whose own
     // loads run after their answer's.
     Follower &afterLoading();
 
@@ -81,6 +82,7 @@ private:
     std::vector<QWidget *> controls_;
     bool hides_;
     std::vector<QObject *> emptied_;
+    QString emptiedText_;
     bool keepsWhatLoads_ = false;
     std::function<void()> refill_;
     bool afterLoading_ = false;
