@@ -73,6 +73,7 @@ TEST_F(DependentBoxes, AnAnswerThatHidesOrGreysABoxEmptiesIt)
         ASSERT_EQ(text(c.box), "1999");
 
         click(c.off);
+        screenshot(std::string(pageName(c.page)) + "-" + c.box + "-by-" + c.off);
         EXPECT_EQ(text(c.box), "");
         EXPECT_TRUE(greyed(c.box));
         EXPECT_EQ(hidden(c.box), c.hides);
