@@ -667,5 +667,23 @@ TEST_F(Interview, TheStartPageExplainsEachChoiceUnderTheMouse)
     EXPECT_EQ(panel("lblEx"), "Written Work");
 }
 
+// Each question page heads the two frames of its instruction column in bold
+// 8.25-point type; what the frames hold keeps the ordinary type.
+TEST_F(Interview, TheInstructionColumnsFramesAreHeadedInBold)
+{
+    for (Page question :
+         {Q1, Q2, Written, Literary, Cpu, Cpu2, Con, Media, Music, Music2, Serial, Serial2}) {
+        SCOPED_TRACE(pageName(question));
+        start(question);
+        for (const char *frame : {"Frame2", "Frame3"}) {
+            QFont caption = top()->findChild<QWidget *>(frame)->font();
+            EXPECT_TRUE(caption.bold()) << frame;
+            EXPECT_EQ(caption.pointSizeF(), 8.25) << frame;
+        }
+        for (const char *box : {"txtInstruct", "txtEx"})
+            EXPECT_FALSE(top()->findChild<QWidget *>(box)->font().bold()) << box;
+    }
+}
+
 } // namespace
 } // namespace tavro

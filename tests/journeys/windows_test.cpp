@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -89,23 +90,56 @@ std::string describe(const QRect &r)
         .toStdString();
 }
 
-// The room inside the border a frame draws (a group box's, below its title), or
-// nothing for a widget that draws no border.
+// How far in from one edge of a rendered frame its border ends: the darkest line
+// met on the way in from that edge, before the frame's own fill begins. `at(i)`
+// is the colour i device pixels in from the edge.
+template <class At> int pastBorder(const At &at, int depth, QRgb fill)
+{
+    int darkest = -1, darkness = 3 * 256;
+    for (int i = 0; i < depth && (darkest < 0 || at(i) != fill); ++i)
+        if (int d = qRed(at(i)) + qGreen(at(i)) + qBlue(at(i)); d < darkness)
+            darkest = i, darkness = d;
+    return darkest + 1;
+}
+
+// The room inside the border a group box draws, read off the pixels the style
+// draws for it (its children left out): the border lies below the title, where
+// no style metric says it is.
+QRect insideGroupBorder(const QGroupBox *group)
+{
+    const qreal ratio = group->devicePixelRatioF();
+    QImage image(group->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(group->palette().color(group->backgroundRole()));
+    const_cast<QGroupBox *>(group)->render(&image, QPoint(), QRegion(),
+                                           QWidget::DrawWindowBackground);
+    const int w = image.width(), h = image.height();
+    // Down and up a column right of the title, across a row half way down.
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    const int column = qMin(w - 1, qRound((title.right() + group->width()) / 2.0 * ratio));
+    const int row = h / 2;
+    const QRgb fill = image.pixel(column, row);
+    const int top = pastBorder([&](int i) { return image.pixel(column, i); }, h / 2, fill);
+    const int bottom =
+        pastBorder([&](int i) { return image.pixel(column, h - 1 - i); }, h / 2, fill);
+    const int left = pastBorder([&](int i) { return image.pixel(i, row); }, w / 2, fill);
+    const int right = pastBorder([&](int i) { return image.pixel(w - 1 - i, row); }, w / 2, fill);
+    // Logical pixels wholly inside the border.
+    const auto in = [ratio](int device) { return int(std::ceil(device / ratio)); };
+    const auto out = [ratio](int device) { return int(std::floor(device / ratio)) - 1; };
+    return QRect(QPoint(in(left), in(top)), QPoint(out(w - right), out(h - bottom)));
+}
+
+// The room inside the border a frame draws, or nothing for a widget that draws no
+// border.
 std::optional<QRect> insideBorder(const QWidget *w)
 {
-    if (auto *group = qobject_cast<const QGroupBox *>(w)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                     QStyle::SC_GroupBoxFrame, group);
-        QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                     QStyle::SC_GroupBoxLabel, group);
-        frame.adjust(1, 1, -1, -1);
-        frame.setTop(qMax(frame.top(), title.bottom() + 1));
-        return frame;
-    }
+    if (auto *group = qobject_cast<const QGroupBox *>(w))
+        return insideGroupBorder(group);
     auto *frame = qobject_cast<const QFrame *>(w);
     if (frame && frame->metaObject() == &QFrame::staticMetaObject &&
         frame->frameShape() != QFrame::NoFrame)

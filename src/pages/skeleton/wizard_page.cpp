@@ -31,6 +31,13 @@ constexpr ExampleLayout exampleLayouts[] = {
     {30, 720, 1695, 495},   {0, 480, 1935, 240},
 };
 
+// The panel's places are measured from a frame whose border runs through the
+// middle of its caption. The style draws the border under the caption instead,
+// 18 px below the frame's top edge, where the first control would begin: every
+// control inside the two frames sits this much lower, clear of the border. Both
+// frames have the room below for it.
+constexpr int kBelowCaption = 60; // twips
+
 QString withLineFeeds(QString text)
 {
     text.replace("\r\n", "\n");
@@ -205,25 +212,30 @@ void WizardPage::applyStrip()
 
 void WizardPage::buildPanel()
 {
+    // The captions are bold; what the frames hold keeps the ordinary type.
     auto *instructions = new QGroupBox("Instructions", body());
     instructions->setObjectName("Frame2");
+    instructions->setFont(boldFont());
     instructions->setGeometry(twips(0, 600, 2415, 3000));
     txtInstruct = new QPlainTextEdit(instructions);
     name(txtInstruct, "txtInstruct", "Instructions");
-    txtInstruct->setGeometry(twips(120, 240, 2175, 2655));
+    txtInstruct->setGeometry(twips(120, 240 + kBelowCaption, 2175, 2655));
 
     auto *examples = new QGroupBox("Examples", body());
     examples->setObjectName("Frame3");
+    examples->setFont(boldFont());
     examples->setGeometry(twips(0, 3720, 2415, 2505));
     lblEx = makeLabel(examples, QString(), true);
     name(lblEx, "lblEx", "Example heading");
-    lblEx->setFont(boldFont());
-    lblEx->setGeometry(twips(120, 240, 2175, 240));
+    lblEx->setGeometry(twips(120, 240 + kBelowCaption, 2175, 240));
     txtEx = new QPlainTextEdit(examples);
     name(txtEx, "txtEx", "Examples");
-    txtEx->setGeometry(twips(120, 480, 2175, 1935));
+    txtEx->setGeometry(twips(120, 480 + kBelowCaption, 2175, 1935));
 
+    QFont plain = baseFont();
+    plain.setBold(false); // (said outright, or the frame's bold would be inherited)
     for (QPlainTextEdit *box : {txtInstruct, txtEx}) {
+        box->setFont(plain);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -311,8 +323,8 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
             int headingHeight = qMax(px(layout.headingHeight),
                                      wrappedHeight(lblEx->font(), heading, lblEx->width()) + 2);
             int grown = headingHeight - px(layout.headingHeight);
-            txtEx->setGeometry(txtEx->x(), px(layout.exampleTop) + grown, txtEx->width(),
-                               px(layout.exampleHeight) - grown);
+            txtEx->setGeometry(txtEx->x(), px(layout.exampleTop + kBelowCaption) + grown,
+                               txtEx->width(), px(layout.exampleHeight) - grown);
             lblEx->setGeometry(lblEx->x(), lblEx->y(), lblEx->width(), headingHeight);
             break;
         }
