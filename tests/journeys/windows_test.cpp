@@ -270,13 +270,17 @@ void measure(Window *window, Faults &faults)
             placed.push_back(w);
     }
     checkRunOn(labels, faults);
-    // Controls that share a parent do not lie over each other.
+    // Controls do not lie over each other, whatever holds them: a frame that grows
+    // to fit its lines may carry them over a control beside it.
+    const auto onWindow = [body](const QWidget *w) {
+        return QRect(w->mapTo(body, QPoint(0, 0)), w->size());
+    };
     for (std::size_t a = 0; a < placed.size(); ++a)
         for (std::size_t b = a + 1; b < placed.size(); ++b)
             // (the designs' places touch by a pixel here and there; that is no overlap)
-            if (QRect both = placed[a]->geometry().intersected(placed[b]->geometry());
-                placed[a]->parentWidget() == placed[b]->parentWidget() && both.width() > 2 &&
-                both.height() > 2)
+            if (QRect both = onWindow(placed[a]).intersected(onWindow(placed[b]));
+                !placed[a]->isAncestorOf(placed[b]) && !placed[b]->isAncestorOf(placed[a]) &&
+                both.width() > 2 && both.height() > 2)
                 faults.add(placed[a]->objectName().toStdString() + " and " +
                            placed[b]->objectName().toStdString() + " overlap");
     for (QAction *action : window->findChildren<QAction *>())

@@ -1,6 +1,7 @@
 #include "va_group_author_page.h"
 
-#include <QLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "core/profile.h"
 
@@ -108,11 +109,21 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
           twips(2640, 480, 7095, 3700));
     QFrame *countries = group("Frame1", {{"Citizen Of", {citizen_}, "OR"}, {"Domiciled In", {domicile_}}});
     countries->setGeometry(twips(2640, 4260, 7095, 1500));
-    // The heading stands inside the border, above the lines.
-    label("Label10", "Author's Nationality or Domicile  (Give name of country)", nullptr, countries)
-        .at(120, 30, 6000, 255)
-        .small();
-    countries->layout()->setContentsMargins(10, 20, 10, 6);
+    // Inside the border above the lines: the heading, and beside it the note, which
+    // stands over the boxes.
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(24);
+    for (QLabel *words :
+         {label("Label10", "Author's Nationality or Domicile", nullptr, countries).bold(),
+          label("Label9", "Give name of country", nullptr, countries).small()}) {
+        words->setWordWrap(false);
+        heading->addWidget(words, 0, Qt::AlignBottom);
+    }
+    heading->addStretch(1);
+    auto *frameLayout = static_cast<QVBoxLayout *>(countries->layout());
+    frameLayout->insertLayout(0, heading);
+    frameLayout->setSpacing(2);
+    frameLayout->setContentsMargins(10, 4, 10, 6);
 
     // The employer of a work made for hire is its author: no years of birth and death.
     // Loading "Yes" only shows the employer and greys the years: it moves no focus and

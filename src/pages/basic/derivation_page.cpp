@@ -59,7 +59,7 @@ frmTx4::frmTx4(Wizard &wizard) : WizardPage(wizard, Page::frmTx4)
         store();
         work.con4_caller_form = "frmTx4";
         goTo(Page::frmCon4);
-    })->setGeometry(twips(2700, 4800, 2070, 345));
+    })->setGeometry(twips(2700, 4800, 1635, 300));
 
     onLoad([this] {
         if (asksKind())

@@ -19,7 +19,7 @@ constexpr ButtonRow kButtons[] = {
     {"finishbtn_up", "finishbtn_dwn", 79, 26, "FINISH"},
     {"ok_up", "ok_dwn", 60, 25, "OK"},
     {"continttlbtn_up", "continttlbtn_dwn", 138, 23, "Continue Title of Work"},
-    {"continwrkbtn_up", "continwrkbtn_dwn", 138, 23, "Continue this Work"},
+    {"continwrkbtn_up", "continwrkbtn_dwn", 109, 20, "Continue this Work"},
     {"continserialbtn_up", "continserialbtn_dwn", 160, 23, "Continue the Title of this Serial"},
     {"claimantspacebtn_up", "claimantspacebtn_dwn", 160, 23, "Continue Claimant Space"},
     {"contindepositbtn_up", "contindepositbtn_dwn", 160, 23, "Continue Nature of Deposit"},
