@@ -13,6 +13,7 @@
 #include "core/forms.h"
 #include "output/plan.h"
 #include "support/journey.h"
+#include "support/picture_compare.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 
@@ -182,19 +183,6 @@ TEST_F(PrintPage, EachPrintButtonNamesItsSheetsForm)
     EXPECT_EQ(seen.size(), shownNames.size()) << "a form's sheet was never planned";
 }
 
-// The largest difference of one colour channel between two pictures in `area`.
-int largestDifference(const QImage &a, const QImage &b, const QRect &area)
-{
-    int largest = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            largest = std::max({largest, std::abs(p.red() - q.red()),
-                                std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
-        }
-    return largest;
-}
-
 // The name pictures are one set: every name begins "Form", and that word is drawn
 // alike, pixel for pixel, on all of them, at both sizes. A name set smaller or
 // narrower to make it fit would show here.
@@ -216,7 +204,7 @@ TEST(PrintPictures, EveryFormsNameIsSetInOneType)
             const QImage image(QString::fromStdString(folder + name + scale + ".gif"));
             ASSERT_EQ(image.size(), model.size());
             // (each picture has a palette of its own, which may round a colour by a step or two)
-            EXPECT_LE(largestDifference(image, model, word), 8);
+            EXPECT_LE(test::largestDifference(image, model, word), 8);
         }
     }
 }

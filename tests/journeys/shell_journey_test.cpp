@@ -1,10 +1,12 @@
 // The opening screen, the registration choice, the chooser and the circulars.
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolTip>
 
 #include "support/journey.h"
+#include "support/picture_compare.h"
 
 namespace tavro {
 
@@ -50,6 +52,51 @@ TEST_F(Shell, TheOpeningScreensButtonsShowNoHoverText)
         EXPECT_FALSE(QToolTip::isVisible());
         QToolTip::hideText();
     }
+}
+
+// The top of the first line of words on an opening-screen button picture: the
+// rows from its highest ink for `rows` rows, and the columns right of the emblem
+// up to the last ink in them.
+QRect firstLineTop(const QImage &picture, int scale, int rows)
+{
+    const int left = 42 * scale; // right of the emblem
+    const auto ink = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    int top = -1;
+    for (int y = 0; y < picture.height() && top < 0; ++y)
+        for (int x = left; x < picture.width() && top < 0; ++x)
+            if (ink(x, y))
+                top = y;
+    int right = left;
+    for (int y = top; y >= 0 && y < top + rows; ++y)
+        for (int x = left; x < picture.width(); ++x)
+            if (ink(x, y))
+                right = std::max(right, x);
+    return QRect(QPoint(left, top), QPoint(right + scale, top + rows - 1));
+}
+
+// The six buttons' words are one set, set in one face and size: a word two of them
+// begin with is drawn alike, pixel for pixel, at both sizes. A label set smaller
+// or narrower to make it fit would show here.
+TEST(OpeningPictures, TheSixButtonsWordsAreSetInOneType)
+{
+    const std::string folder = std::string(TAVROLUNE_RESOURCES) + "/pictures/";
+    // The picture whose first line is the word alone, and another that begins with it.
+    const std::pair<const char *, const char *> pairs[] = {
+        {"copybasicbtn", "cobtn_up"}, {"newregbtn", "newprofbtn"}, {"openregbtn", "openprofbtn"}};
+    for (int scale : {1, 2})
+        for (auto [alone, other] : pairs) {
+            const QString suffix = scale == 2 ? "@2x.gif" : ".gif";
+            SCOPED_TRACE(std::string(alone) + " and " + other + suffix.toStdString());
+            const QImage a(QString::fromStdString(folder + alone) + suffix);
+            const QImage b(QString::fromStdString(folder + other) + suffix);
+            ASSERT_FALSE(a.isNull() || b.isNull());
+            // The capitals' height and a little more: clear of the second line.
+            const QRect word = firstLineTop(a, scale, 8 * scale);
+            const QRect inB = firstLineTop(b, scale, 8 * scale);
+            ASSERT_GE(inB.right(), word.right()) << "the other picture's first line is shorter";
+            // (each picture has a palette of its own, which may round a colour by a step or two)
+            EXPECT_LE(test::largestDifference(a, word, b, inB.topLeft()), 8);
+        }
 }
 
 TEST_F(Shell, FromTheOpeningScreenThroughTheChooserToTheFirstPage)

@@ -306,12 +306,13 @@ void paintHomeButton(Canvas &c, const Picture &pic)
     const QRectF tile(body.left() + 7, body.top() + std::round((body.height() - tileSize) / 2),
                       tileSize, tileSize);
     drawGlyphTile(c.painter, tile, pic.glyph);
+    // The six labels are one set, as the print page's name bars are: one face and
+    // size for all, and a label that does not fit at that size is an error.
     TextStyle style;
-    style.maxPx = 13;
-    style.minPx = 8;
+    style.maxPx = 12;
+    style.minPx = style.maxPx;
     style.lines = 2;
     style.alignLeft = true;
-    style.allowNarrow = true;
     c.text(QRectF(tile.right() + 8, body.top() + 3, body.right() - tile.right() - 8 - 5,
                   body.height() - 6),
            pic.label, style, colour::ink);
