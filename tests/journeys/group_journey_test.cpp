@@ -125,6 +125,7 @@ TEST_F(Groups, FormVaGroupAuthorChecksInOrderWithTheirMessages)
     set("author_domicile1", "Norway");
     click("pseudo1");
     EXPECT_TRUE(control<QWidget>("pseudo1_name")->isVisible());
+    screenshot("frmGVaAuthorInfo-pseudonymous"); // a heading of two lines in the panel
     type("pseudo1_name", "Priam");
     click("anonymous1");
     EXPECT_FALSE(control<QWidget>("pseudo1_name")->isVisible());
