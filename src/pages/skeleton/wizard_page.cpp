@@ -32,10 +32,10 @@ constexpr ExampleLayout exampleLayouts[] = {
 };
 
 // The panel's places are measured from a frame whose border runs through the
-// middle of its caption. The style draws the border under the caption instead,
-// 18 px below the frame's top edge, where the first control would begin: every
-// control inside the two frames sits this much lower, clear of the border. Both
-// frames have the room below for it.
+// middle of its caption. The style sets the caption above the border instead,
+// which brings the border down to 18 px below the frame's top edge, across the
+// top of the first control (16 px down): every control inside the two frames
+// sits this much lower, clear of the border. Both frames have the room below.
 constexpr int kBelowCaption = 60; // twips
 
 QString withLineFeeds(QString text)
