@@ -57,6 +57,7 @@ TEST_F(LongValues, APageLoadsAndStoresALongTitleWholeAndTypingStillStopsAtTheLim
     open(Page::Form1);
     ASSERT_EQ(page(), Page::Form1);
     EXPECT_EQ(text("title").toStdString(), longText("END OF TITLE"));
+    screenshot("long-title");
     click("cmdSave");
     EXPECT_EQ(test::readBytes(file), before);
 
