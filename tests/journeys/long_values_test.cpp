@@ -37,12 +37,6 @@ struct LongValues : test::Journey {
         EXPECT_TRUE(program.openWorkFile(file));
         return file;
     }
-    void leaveAll()
-    {
-        for (Window *w : wizard.windows())
-            w->leave();
-        settle();
-    }
 };
 
 TEST_F(LongValues, APageLoadsAndStoresALongTitleWholeAndTypingStillStopsAtTheLimit)

@@ -131,9 +131,7 @@ TEST_F(SaveEverywhere, EveryPageStoresALoadedTextLongerThanItsBoxesWhole)
                         << now.size() << " bytes";
                 }
             }
-            for (Window *w : wizard.windows())
-                w->leave();
-            settle();
+            leaveAll();
             if (opened)
                 break;
         }

@@ -132,9 +132,7 @@ TEST_F(UnusualAnswers, EachPageLoadsAnAnswerOutsideItsUsualValuesByItsOwnRule)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        for (Window *w : wizard.windows())
-            w->leave();
-        settle();
+        leaveAll();
         // The answers come from a work file, as a file written elsewhere brings them.
         work.clear();
         work.work_type = c.workType;
