@@ -78,7 +78,7 @@ TEST_F(UnusualAnswers, EachPageLoadsAnAnswerOutsideItsUsualValuesByItsOwnRule)
         {"an original registration answered -1 reads as registered", Page::frmReOrigReg, RE, registered(-1),
          registrationShown, keptRegistration},
         {"an original registration answered 1 stays clear", Page::frmReOrigReg, RE, registered(1),
-         {{"re_orig_reg", "clear"}, {"re_orig_reg_number", "RE 123-456 (hidden)"}},
+         {{"re_orig_reg", "clear"}, {"re_pub_mo", "empty (hidden)"}},
          [](const WorkRecord &w) {
              EXPECT_EQ(w.re_orig_reg, 1);
              EXPECT_EQ(w.re_orig_reg_number, "");
@@ -122,6 +122,29 @@ TEST_F(UnusualAnswers, EachPageLoadsAnAnswerOutsideItsUsualValuesByItsOwnRule)
          [](WorkRecord &w) { w.ca_continuation = 5; },
          {{"ca_continuation(0)", "clear"}, {"ca_continuation(1)", "clear"}},
          [](const WorkRecord &w) { EXPECT_EQ(w.ca_continuation, 5); }},
+        {"a publication left clear shows no stored date or nation", Page::Form2, TX,
+         [](WorkRecord &w) {
+             w.published = false, w.published_month = 4, w.published_year = 1990;
+             w.published_nation = "France";
+         },
+         {{"Check1", "clear"}, {"published_month", "empty (greyed)"}, {"published_year", "empty (greyed)"},
+          {"published_nation", "empty (greyed)"}},
+         nullptr},
+        {"a previous registration answered No shows no stored number", Page::Form3, TX,
+         [](WorkRecord &w) { w.prev_registration = false, w.prev_reg_number = "TX 1-234", w.prev_reg_year = 1990; },
+         {{"prev_registration(1)", "ticked"}, {"prev_reg_number", "empty (greyed)"}, {"prev_reg_year", "empty (greyed)"}},
+         nullptr},
+        {"a restored work's publication left clear shows no stored year or nation", Page::frmGatt1, GATT,
+         [](WorkRecord &w) { w.published = false, w.published_year = 1990, w.published_nation = "France"; },
+         {{"Check1", "clear"}, {"published_year", "empty (greyed)"}, {"published_nation", "empty (greyed)"}},
+         nullptr},
+        {"a restored group's publication left clear shows no stored year or nation", Page::frmGattGrp1, GATTGRP,
+         [](WorkRecord &w) { w.published = false, w.published_year = 1990, w.published_nation = "France"; },
+         {{"Check1", "clear"}, {"published_year", "empty (greyed)"}, {"published_nation", "empty (greyed)"}},
+         nullptr},
+        {"a manufacture answered No shows no stored country", Page::frmReA2, REA,
+         [](WorkRecord &w) { w.rea_manufacture = false, w.rea_manufacture_country = "Canada"; },
+         {{"rea_manufacture(1)", "ticked"}, {"rea_manufacture_country", "empty (greyed)"}}, nullptr},
         {"a written-work answer of 3 selects neither", Page::frmQuestionWritten, TX,
          [](WorkRecord &w) { w.q_written_answer = 3; }, {{"qwritten(0)", "clear"}, {"qwritten(1)", "clear"}},
          nullptr},
