@@ -39,7 +39,7 @@ struct Question {
     Help fixedHelp = {};
     bool storesOnBack = false;
     bool circularsEnabled = true;
-    // The answer a first visit shows chosen; 0 for none.
+    // The answer an unanswered question (stored 0) shows chosen; 0 for none.
     int defaultAnswer = 0;
     // The answer on the road to a musical composition and a sound recording with
     // different owners (Music, then Both, then No), the one road on which Form PA
@@ -549,10 +549,12 @@ QuestionPage::QuestionPage(Wizard &wizard_, Page page)
 void QuestionPage::loaded()
 {
     const Question &q = question_;
+    // An unanswered question (0) may show its default; a number no option has, which
+    // only a file written elsewhere holds, shows none chosen.
     int answer = work.*q.answer;
-    if (answer < 1 || answer > static_cast<int>(q.answers.size()))
+    if (answer == 0)
         answer = q.defaultAnswer;
-    if (answer)
+    if (answer >= 1 && answer <= static_cast<int>(q.answers.size()))
         options_->select(answer - 1);
     if (q.panel == Panel::Fixed)
         showHelp(q.fixedHelp);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <limits>
 
 #include "core/cp1252.h"
 #include "core/desktop.h"
@@ -210,6 +211,10 @@ QString InsertFilter::clean(const QString &text, bool multiLine) const
 TextBox::TextBox(QWidget *parent, Desktop &desktop, int limit)
     : QLineEdit(parent), filter_(desktop, limit)
 {
+    // The box's own limit is the filter's, on what is typed or pasted. Qt's would also
+    // cut every text set from the record at 32,767 characters, and a loaded title or
+    // name that long would be stored back shortened.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextBox::setValue(const std::string &text)

@@ -2,6 +2,8 @@
 // nothing a page holds is lost between the page, the file and the next opening.
 
 #include <QAbstractButton>
+#include <cstring>
+#include <map>
 
 #include "core/work_file.h"
 #include "pages/skeleton/wizard_page.h"
@@ -10,11 +12,21 @@
 namespace tavro {
 namespace {
 
-using SaveEverywhere = test::Journey;
+struct SaveEverywhere : test::Journey {
+    // Only the wizard's pages save; the shell's windows (some of them modal) do not.
+    bool isWizardPage(Page page)
+    {
+        Window *window = makeWindow(wizard, page);
+        bool is = dynamic_cast<WizardPage *>(window) != nullptr;
+        delete window;
+        return is;
+    }
+};
 
 // A record whose texts all differ, with line breaks and accents, and whose numbers
-// and flags are set, for the form of `workType`.
-WorkRecord filledRecord(WorkType workType)
+// and flags are set, for the form of `workType`. With `textLength`, every text is
+// that long and ends with its field's name.
+WorkRecord filledRecord(WorkType workType, std::size_t textLength = 0)
 {
     WorkRecord work;
     work.clear();
@@ -24,7 +36,13 @@ WorkRecord filledRecord(WorkType workType)
         case FieldKind::Bool: value = field.position % 2 ? "True" : "False"; break;
         case FieldKind::Int16:
         case FieldKind::Int32: value = std::to_string(field.position % 9 + 1); break;
-        default: value = std::string(field.name) + " \u00e9t\u00e9"; break;
+        default:
+            value = std::string(field.name) + " \u00e9t\u00e9";
+            while (value.size() + std::strlen(field.name) < textLength)
+                value += " \u00e9t\u00e9 " + std::string(field.name);
+            if (textLength)
+                value += field.name;
+            break;
         }
         setFieldText(work, field, value);
     }
@@ -50,13 +68,8 @@ TEST_F(SaveEverywhere, EveryPageSavesWhatItShowsAndAReopenedFileGivesItBack)
             WorkRecord start = filledRecord(workType);
             work.takeSavedFields(start);
             work.clearListRecords();
-            Window *window = makeWindow(wizard, page);
-            auto *wizardPage = dynamic_cast<WizardPage *>(window);
-            if (!wizardPage) {
-                delete window;
+            if (!isWizardPage(page))
                 continue;
-            }
-            delete window;
             wizard.open(page);
             settle();
             if (this->page() != page || !control<QAbstractButton>("cmdSave"))
@@ -78,6 +91,49 @@ TEST_F(SaveEverywhere, EveryPageSavesWhatItShowsAndAReopenedFileGivesItBack)
             for (Window *w : wizard.windows())
                 w->leave();
             settle();
+        }
+    }
+    EXPECT_GT(pages, 60);
+}
+
+// A text longer than any box takes (a box of Qt's own would hold 32,767 characters)
+// is stored back whole by every page that shows it; a page may change or empty an
+// answer, but never cut it short. Each page is tried in the first form it opens in.
+TEST_F(SaveEverywhere, EveryPageStoresALoadedTextLongerThanItsBoxesWhole)
+{
+    std::map<WorkType, WorkRecord> starts;
+    for (WorkType workType : kForms)
+        starts[workType] = filledRecord(workType, 40000);
+    int pages = 0;
+    for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
+        Page page = static_cast<Page>(i);
+        if (!isWizardPage(page))
+            continue;
+        for (WorkType workType : kForms) {
+            const WorkRecord &start = starts[workType];
+            WorkRecord loaded = start;
+            work.takeSavedFields(loaded);
+            work.clearListRecords();
+            wizard.open(page);
+            settle();
+            bool opened = this->page() == page && control<QAbstractButton>("cmdSave");
+            if (opened) {
+                ++pages;
+                program.file.fileName.clear();
+                desktop.files.clear(); // the save dialog is cancelled: the page stores, nothing is written
+                click("cmdSave");
+                for (const FieldInfo &field : savedFields()) {
+                    if (field.kind != FieldKind::Text && field.kind != FieldKind::OptionalText)
+                        continue;
+                    std::string was = fieldText(start, field), now = fieldText(work, field);
+                    EXPECT_FALSE(now != was && !now.empty() && was.starts_with(now))
+                        << pageName(page) << " in work type " << workType << " cut " << field.name << " to "
+                        << now.size() << " bytes";
+                }
+            }
+            leaveAll();
+            if (opened)
+                break;
         }
     }
     EXPECT_GT(pages, 60);

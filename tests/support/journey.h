@@ -56,6 +56,14 @@ public:
         }
     }
 
+    // Closes every window, as between cases that each start from a page of their own.
+    void leaveAll()
+    {
+        for (Window *w : wizard.windows())
+            w->leave();
+        settle();
+    }
+
     // The one window on screen (a page or a shell window; the splash never counts).
     Window *shown() const
     {

@@ -316,7 +316,7 @@ QString plausibleText(Random &random, QWidget *box)
 {
     auto *text = qobject_cast<TextBox *>(box);
     Accept::Kind kind = text ? text->filter().accept.kind : Accept::Text;
-    int room = text ? text->maxLength() : 32767;
+    int room = text ? text->filter().limit() : 32767;
     if (kind == Accept::Digits) {
         if (room == 4 || (room > 4 && chance(random, 50)))
             return QString::number(1950 + below(random, 77)); // 1950 to 2026

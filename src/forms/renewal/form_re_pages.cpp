@@ -140,7 +140,9 @@ frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigR
 {
     onLoad([this] {
         fror_session_re_orig_reg = work.re_orig_reg;
-        registered_ = work.re_orig_reg == 2;
+        // Only 0 (unanswered) and 1 load the box clear: any other number a file holds
+        // reads as registered, so that its number, claimant and dates are kept.
+        registered_ = work.re_orig_reg != 0 && work.re_orig_reg != 1;
     });
 
     box_ = checkBox("re_orig_reg", registered_, "Was this work Registered during the First 28-year term?")

@@ -26,22 +26,22 @@ void DescriptionPage::describe(QWidget *frame, int top, const DescriptionBox (&b
     }
     kinds_.assign(made, made + 8);
     sound_ = made[7];
+    // The year is an answer only while the sound box is ticked: a cleared box leaves
+    // it empty as the page loads, and stores 0 whatever it shows.
     soundYear_ = numberBox(yearName, work.*year, 4, frame).at(6180, top + 3 * 540 + 90, 660, 285)
+                     .keptWhile([this] { return sound_->isChecked(); })
                      .help(boxes[7].help);
     QLabel *yearLabel = label("Label4", "Year", soundYear_, frame).at(5700, top + 3 * 540 + 120, 450, 255).bold();
     // The tick gives the stored year back (or this year), not what the box held before
-    // it was cleared; clearing the tick leaves 0. The box's own load shows a stored 0
-    // as blank; the rule decides again once the page has loaded.
+    // it was cleared; clearing the tick leaves 0. A box loaded clear leaves the year
+    // box empty, whatever year the file holds; the rule decides again once the page
+    // has loaded.
     enableWhile([this] { return sound_->isChecked(); }, {soundYear_, yearLabel})
         .on(sound_)
         .emptying({soundYear_}, "0")
         .keepingWhatLoads()
         .refilling([this] { showYearOrThisYear(soundYear_, work.*year_); })
         .afterLoading();
-    onStore([this] {
-        if (!sound_->isChecked())
-            work.*year_ = 0;
-    });
 }
 
 void DescriptionPage::checkSoundYear()

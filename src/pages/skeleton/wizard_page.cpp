@@ -608,10 +608,16 @@ Field<TextBox> WizardPage::numberBox(const char *fieldName, std::int16_t &field,
     name(box, fieldName, fieldName);
     box->filter().accept.kind = Accept::Digits;
     fields_.push_back(box);
-    onLoad([box, &field, shownForZero] {
-        box->setText(field != 0 ? QString::number(field) : shownForZero ? shownForZero() : QString());
+    onLoad([this, box, &field, shownForZero] {
+        if (!keeps(box))
+            box->clear();
+        else
+            box->setText(field != 0 ? QString::number(field) : shownForZero ? shownForZero() : QString());
     });
-    onStore([box, &field] { field = static_cast<std::int16_t>(numberIn(box)); });
+    onStore([this, box, &field] {
+        if (stores(box))
+            field = keeps(box) ? static_cast<std::int16_t>(numberIn(box)) : 0;
+    });
     return {box, this};
 }
 
@@ -621,8 +627,11 @@ Field<TextBox> WizardPage::numberBox(const char *fieldName, std::int32_t &field,
     name(box, fieldName, fieldName);
     box->filter().accept.kind = Accept::Digits;
     fields_.push_back(box);
-    onLoad([box, &field] { box->setText(field != 0 ? QString::number(field) : QString()); });
-    onStore([box, &field] { field = numberIn(box); });
+    onLoad([this, box, &field] { box->setText(keeps(box) && field != 0 ? QString::number(field) : QString()); });
+    onStore([this, box, &field] {
+        if (stores(box))
+            field = keeps(box) ? numberIn(box) : 0;
+    });
     return {box, this};
 }
 

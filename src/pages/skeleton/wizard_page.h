@@ -137,7 +137,8 @@ public:
         return *this;
     }
     // The field holds its answer only while `holds` (read from the page's controls,
-    // so declare the field after them): otherwise it loads and stores as empty.
+    // so declare the field after them): otherwise it loads and stores as empty (a
+    // number box as blank and 0).
     Field keptWhile(std::function<bool()> holds) const;
     // A field the work type does not use is hidden and greyed, and leaves its answer
     // in the work record as it was.
