@@ -237,7 +237,7 @@ bool Resources::makeTempFileName(std::string &name)
         char hex[8];
         std::snprintf(hex, sizeof hex, "%X", value);
         std::string candidate = joinPath(temp, std::string("~rs") + hex + ".tmp");
-        FileResult created = fs_.createNew(candidate);
+        FileResult created = fs_.createNew(candidate, std::nullopt);
         if (created) {
             fs_.syncAndClose();
             name = candidate;

@@ -39,13 +39,14 @@ public:
 
     FileSystem &real() { return *real_; }
 
-    Result<std::string, FileError> readFile(const std::string &p) override
+    Result<std::string, FileError> readFileUpTo(const std::string &p, std::size_t limit) override
     {
-        return counted("readFile " + p) ? real_->readFile(p) : Failure{fault};
+        return counted("readFile " + p) ? real_->readFileUpTo(p, limit) : Failure{fault};
     }
-    FileResult createNew(const std::string &p) override
+    FileResult createNew(const std::string &p, std::optional<unsigned> permissions) override
     {
-        return counted("createNew " + p) && trip(Step::Create) ? real_->createNew(p) : Failure{fault};
+        return counted("createNew " + p) && trip(Step::Create) ? real_->createNew(p, permissions)
+                                                               : Failure{fault};
     }
     FileResult writeOpen(const std::string &b) override
     {
@@ -82,6 +83,10 @@ public:
     FileResult append(const std::string &p, const std::string &b) override
     {
         return counted("append " + p) ? real_->append(p, b) : Failure{fault};
+    }
+    Result<Entry, FileError> lookUp(const std::string &p) override
+    {
+        return counted("lookUp " + p) ? real_->lookUp(p) : Failure{fault};
     }
     bool exists(const std::string &p) override
     {
