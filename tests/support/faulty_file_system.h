@@ -4,6 +4,7 @@
 // N-th file operation of any kind, counting every call, so that a test can make
 // each operation of a whole flow fail in turn.
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // `abandonOpen` cannot report a failure and is only counted.
     int failCall = 0;
     int calls = 0;
+    // Reading a file runs out of memory, as a huge file under a memory limit does.
+    bool outOfMemory = false;
     std::vector<std::string> log;
     void startCounting(int fail = 0)
     {
@@ -41,6 +44,8 @@ public:
 
     Result<std::string, FileError> readFileUpTo(const std::string &p, std::size_t limit) override
     {
+        if (outOfMemory)
+            throw std::bad_alloc();
         return counted("readFile " + p) ? real_->readFileUpTo(p, limit) : Failure{fault};
     }
     FileResult createNew(const std::string &p, std::optional<unsigned> permissions) override
