@@ -36,7 +36,7 @@ bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
     if (fdfPath)
         *fdfPath = path;
 
-    if (auto shown = program.desktop.showFilledForm(path); !shown)
+    if (auto shown = program.desktop.showFilledForm(program.fs, path); !shown)
         return fail(program, path, shown.error());
     return true;
 }
