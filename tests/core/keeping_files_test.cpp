@@ -175,6 +175,18 @@ TEST_F(Keeping, RefusalsGiveTheSystemsOwnReason)
     EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"loop-a.tvc", "loop-b.tvc"}));
 }
 
+TEST_F(Keeping, ACopyIntoTheTempFolderThatFailsSaysWhy)
+{
+    // A file where the temp folder should be: the folder cannot be made.
+    writeBytes(folder / "temp", "not a folder");
+    program.resources.showPdfResource(kCopyrightBasics);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0], "Error writing file: " + folder / "temp" +
+                                       ". \r\nThe document " + nameOf(program.resources.pathOf(kCopyrightBasics)) +
+                                       " could not be copied into the temp folder: File already exists.");
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
 // A sparse file: as large as asked, without the disk space.
 void makeFileOfSize(const std::string &path, std::size_t size)
 {

@@ -126,6 +126,16 @@ void withFiles(FlowRun &r)
     test::writeBytes(r.file("profiles/Home.tvp"), kProfile);
 }
 
+// A new profile typed in the editor, named "Fresh" in the Save Profile dialog, not yet saved.
+void toSaveProfileDialog(FlowRun &r)
+{
+    r.open(Page::frmTavroluneOpen);
+    r.click("Command3");
+    r.setText(Page::frmNewProfile, "prof_fname", "Cy");
+    r.clickIn(Page::frmNewProfile, "cmdSave");
+    r.setText(Page::frmSaveProfile, "profile_name", "Fresh");
+}
+
 bool fileHolds(FlowRun &r, const char *relative, const char *text)
 {
     return std::filesystem::exists(r.file(relative)) &&
@@ -176,11 +186,7 @@ std::vector<Flow> flows()
         {"Save Profile dialog",
          [](FlowRun &r) {
              withFiles(r);
-             r.open(Page::frmTavroluneOpen);
-             r.click("Command3");
-             r.setText(Page::frmNewProfile, "prof_fname", "Cy");
-             r.clickIn(Page::frmNewProfile, "cmdSave");
-             r.setText(Page::frmSaveProfile, "profile_name", "Fresh");
+             toSaveProfileDialog(r);
          },
          [](FlowRun &r) { r.clickIn(Page::frmSaveProfile, "cmdFinish"); },
          [](FlowRun &r) { return fileHolds(r, "profiles/Fresh.tvp", "Cy"); },
@@ -253,12 +259,8 @@ std::vector<Flow> flows()
          {"old.tvc"}, true, {}, 1},
         {"Save Profile dialog, making the profiles folder",
          [](FlowRun &r) {
-             r.open(Page::frmTavroluneOpen);
-             r.click("Command3");
+             toSaveProfileDialog(r);
              std::filesystem::remove_all(r.folder / "profiles");
-             r.setText(Page::frmNewProfile, "prof_fname", "Cy");
-             r.clickIn(Page::frmNewProfile, "cmdSave");
-             r.setText(Page::frmSaveProfile, "profile_name", "Fresh");
          },
          [](FlowRun &r) { r.clickIn(Page::frmSaveProfile, "cmdFinish"); },
          [](FlowRun &r) { return fileHolds(r, "profiles/Fresh.tvp", "Cy"); },
