@@ -10,6 +10,8 @@
 
 namespace tavro {
 
+class FileSystem;
+
 enum class Answer { Yes, No, Cancel };
 
 struct LocalTime {
@@ -45,10 +47,10 @@ public:
 
     // Hands a file to the desktop's "open" action; the outcome is not reported.
     virtual void openWithShell(const std::string &path) = 0;
-    // Fills the blank form that an FDF file names with the file's answers and hands
-    // the filled form to the desktop's viewer. The reason when the form could not be
-    // filled or written.
-    virtual Result<void, std::string> showFilledForm(const std::string &fdfPath) = 0;
+    // Fills the blank form that an FDF file names with the file's answers, writes it
+    // through `files`, and hands the filled form to the desktop's viewer. The reason
+    // when the form could not be filled or written.
+    virtual Result<void, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath) = 0;
     // Shows a topic of the help file; a failure is ignored.
     virtual void showHelp(const std::string &helpFile, const std::string &topic) = 0;
 

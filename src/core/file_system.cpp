@@ -56,7 +56,7 @@ class SystemFileSystem final : public FileSystem {
 public:
     ~SystemFileSystem() override { abandonOpen(); }
 
-    Result<std::string, FileError> readFile(const std::string &path) override
+    Result<std::string, FileError> readFileUpTo(const std::string &path, std::size_t limit) override
     {
         // Not blocking: opening a pipe would otherwise wait for a writer that never comes.
         int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -70,7 +70,12 @@ public:
         // Only a plain file has an end: a device or a pipe could be read forever.
         if (!S_ISREG(st.st_mode)) {
             ::close(fd);
-            return Failure{FileError{75, "Path/File access error"}};
+            return Failure{FileError{kAccessError, "Path/File access error"}};
+        }
+        const FileError tooLarge{kTooLarge, "The file is larger than " + std::to_string(limit) + " bytes"};
+        if (static_cast<unsigned long long>(st.st_size) > limit) {
+            ::close(fd);
+            return Failure{tooLarge};
         }
         std::string bytes;
         char chunk[65536];
@@ -85,18 +90,30 @@ public:
             }
             if (n == 0)
                 break;
+            // A file that grows while it is read is held to the same limit.
+            if (static_cast<std::size_t>(n) > limit - bytes.size()) {
+                ::close(fd);
+                return Failure{tooLarge};
+            }
             bytes.append(chunk, static_cast<std::size_t>(n));
         }
         ::close(fd);
         return bytes;
     }
 
-    FileResult createNew(const std::string &path) override
+    FileResult createNew(const std::string &path, std::optional<unsigned> permissions) override
     {
         abandonOpen();
         fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0)
             return fail(path);
+        // Set after the file is made, so that the umask takes nothing from them.
+        if (permissions && ::fchmod(fd_, *permissions) != 0) {
+            int code = errno;
+            abandonOpen();
+            ::unlink(path.c_str());
+            return Failure{errorFromErrno(code, path)};
+        }
         // The lock marks the file as being written; the system drops it when the
         // program ends, however it ends.
         ::flock(fd_, LOCK_EX | LOCK_NB);
@@ -179,6 +196,37 @@ public:
         return {};
     }
 
+    Result<Entry, FileError> lookUp(const std::string &path) override
+    {
+        Entry entry;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return entry;
+            return fail(path);
+        }
+        if (S_ISLNK(st.st_mode)) {
+            entry.kind = Entry::Kind::Link;
+            std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+            ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+            if (n < 0)
+                return fail(path);
+            target.resize(static_cast<std::size_t>(n));
+            entry.linkTarget = target;
+        } else if (S_ISDIR(st.st_mode)) {
+            entry.kind = Entry::Kind::Folder;
+        } else if (S_ISREG(st.st_mode)) {
+            entry.kind = Entry::Kind::File;
+            entry.permissions = st.st_mode & 0777;
+            // A file without any write bit is read-only to the program, as it is to
+            // the user, even when the system would let the administrator write it.
+            entry.writable = (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+        } else {
+            entry.kind = Entry::Kind::Other;
+        }
+        return entry;
+    }
+
     bool exists(const std::string &path) override
     {
         struct stat st {};
@@ -231,19 +279,54 @@ private:
 
 std::unique_ptr<FileSystem> makeSystemFileSystem() { return std::make_unique<SystemFileSystem>(); }
 
-FileResult replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes)
+Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path)
 {
+    // As many links as the system itself follows before it gives up.
+    constexpr int kMostLinks = 40;
+    Followed at{path, {}};
+    for (int links = 0;; ++links) {
+        auto entry = fs.lookUp(at.path);
+        if (!entry)
+            return Failure{entry.error()};
+        at.entry = entry.value();
+        if (at.entry.kind != Entry::Kind::Link)
+            return at;
+        if (links == kMostLinks)
+            return Failure{FileError{kAccessError, std::strerror(ELOOP)}};
+        const std::string &target = at.entry.linkTarget;
+        at.path = !target.empty() && target[0] == '/' ? target : joinPath(folderOf(at.path), target);
+    }
+}
+
+FileResult replaceFile(FileSystem &fs, const std::string &given, const std::string &bytes)
+{
+    // Behind a link, the file the link leads to is the one replaced.
+    auto followed = followLinks(fs, given);
+    if (!followed)
+        return Failure{followed.error()};
+    const std::string &path = followed.value().path;
+    const Entry &old = followed.value().entry;
+    std::optional<unsigned> permissions;
+    if (old.kind == Entry::Kind::File) {
+        // Renaming over a read-only file would succeed; the user said it must not change.
+        if (!old.writable)
+            return Failure{FileError{kPermissionDenied, "Permission denied: the file is read-only"}};
+        permissions = old.permissions;
+    } else if (old.kind != Entry::Kind::Missing) {
+        return Failure{FileError{kAccessError, "Path/File access error"}};
+    }
+
     // The new file sits in the same folder, so the rename cannot cross file systems.
     std::string temporary;
     for (int attempt = 0;; ++attempt) {
         temporary = joinPath(folderOf(path), "." + nameOf(path) + ".saving-" + std::to_string(attempt));
-        FileResult created = fs.createNew(temporary);
+        FileResult created = fs.createNew(temporary, permissions);
         if (created)
             break;
-        if (created.error().number == 58 && fs.isAbandoned(temporary) && fs.remove(temporary) &&
-            (created = fs.createNew(temporary)))
+        if (created.error().number == kFileExists && fs.isAbandoned(temporary) && fs.remove(temporary) &&
+            (created = fs.createNew(temporary, permissions)))
             break;
-        if (created.error().number != 58 || attempt > 50)
+        if (created.error().number != kFileExists || attempt > 50)
             return created;
     }
     if (FileResult written = fs.writeOpen(bytes); !written) {

@@ -3,7 +3,10 @@
 // one of them fail (a full disk, a folder without rights) or stop the program dead
 // between two of them.
 
+#include <cstddef>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,24 @@ struct FileError {
     std::string description;
 };
 
+inline constexpr int kOutOfMemory = 7;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kFileExists = 58;
+inline constexpr int kDiskFull = 61;
 inline constexpr int kPermissionDenied = 70;
+inline constexpr int kAccessError = 75;
 inline constexpr int kPathNotFound = 76;
+// A file larger than the reader was told to take; it is refused unread.
+inline constexpr int kTooLarge = 1001;
+
+// What is at a path, a final symbolic link not followed.
+struct Entry {
+    enum class Kind { Missing, File, Folder, Link, Other };
+    Kind kind = Kind::Missing;
+    std::string linkTarget;   // what a link holds, as it holds it
+    unsigned permissions = 0; // a file's permission bits
+    bool writable = false;    // whether this user may write the file (never one without write bits)
+};
 
 // What a file operation that makes nothing reports: success, or why it failed.
 using FileResult = Result<void, FileError>;
@@ -28,10 +47,17 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    virtual Result<std::string, FileError> readFile(const std::string &path) = 0;
-    // Creates a file that must not exist yet and keeps it open for writing. While it
+    // The whole of a plain file; a file of more than `limit` bytes is refused unread
+    // with kTooLarge.
+    virtual Result<std::string, FileError> readFileUpTo(const std::string &path, std::size_t limit) = 0;
+    Result<std::string, FileError> readFile(const std::string &path)
+    {
+        return readFileUpTo(path, std::numeric_limits<std::size_t>::max());
+    }
+    // Creates a file that must not exist yet and keeps it open for writing; it gets
+    // `permissions` when given, else what the user's umask leaves of 0644. While it
     // is open, no other program can take it for abandoned.
-    virtual FileResult createNew(const std::string &path) = 0;
+    virtual FileResult createNew(const std::string &path, std::optional<unsigned> permissions) = 0;
     // Whether a file that createNew made has been left behind by a program that
     // stopped before closing it, so that it may be removed.
     virtual bool isAbandoned(const std::string &) { return false; }
@@ -43,6 +69,9 @@ public:
     virtual FileResult remove(const std::string &path) = 0;
     virtual FileResult append(const std::string &path, const std::string &bytes) = 0;
 
+    // What is at `path`; a missing entry is no failure, a folder that may not be
+    // searched or a name too long is.
+    virtual Result<Entry, FileError> lookUp(const std::string &path) = 0;
     virtual bool exists(const std::string &path) = 0;
     virtual bool isFolder(const std::string &path) = 0;
     virtual FileResult makeFolder(const std::string &path) = 0;
@@ -53,10 +82,20 @@ public:
 // The real file system of this machine.
 std::unique_ptr<FileSystem> makeSystemFileSystem();
 
+// The entry a path ends at once every symbolic link on it is followed, and its path.
+struct Followed {
+    std::string path;
+    Entry entry;
+};
+Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path);
+
 // Writes `bytes` to `path` so that the old file is never lost: a new file is
 // written beside it, flushed, and renamed over it; on any failure the old file is
 // untouched and the new one is removed. A new file left by a save that was stopped
 // dead is removed and its name used again, so such files never pile up.
+// The replaced file stays what it was: a symbolic link stays a link (the file it
+// leads to is replaced), the new file takes the old one's permission bits, and a
+// file the user may not write is refused with nothing written.
 FileResult replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes);
 
 // Path helpers: the folder part and the name part of a path.

@@ -1,5 +1,7 @@
 #include "profile.h"
 
+#include <new>
+
 #include "forms.h"
 #include "text_file.h"
 #include "work_file.h"
@@ -69,11 +71,18 @@ bool ProfileStore::openProfile(const std::string &path)
     profile_.clear();
     file_.setMode("read");
     std::string text;
-    bool ok = file_.openFile(path) && file_.readAll(text);
+    bool ok = file_.openFile(path) && file_.readAll(text, kMostProfileBytes, "profile");
     file_.closeFile();
-    if (ok)
-        readProfileBuffer(text);
-    return ok;
+    if (!ok)
+        return false;
+    try {
+        readProfileBuffer(std::move(text));
+    } catch (const std::bad_alloc &) {
+        profile_.clear();
+        file_.reportOutOfMemory(path);
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::string> ProfileStore::listProfiles()

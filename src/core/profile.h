@@ -4,12 +4,18 @@
 // profile is stored as "<name>.tvp" in the profiles folder.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace tavro {
 
 class TextFile;
+
+// No profile the program writes comes near this size (eighteen short fields); a
+// larger file is refused unread.
+inline constexpr std::size_t kMostProfileBytes = 1 << 20;
+
 class FileSystem;
 
 struct Profile {

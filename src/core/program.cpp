@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <cstdio>
+#include <new>
 
 #include "cp1252.h"
 #include "forms.h"
@@ -74,15 +75,22 @@ bool Program::openWorkFile(const std::string &path)
 {
     file.setMode("read");
     std::string text;
-    bool ok = file.openFile(path) && file.readAll(text);
+    bool ok = file.openFile(path) && file.readAll(text, kMostWorkFileBytes, "work file");
     file.closeFile();
     if (!ok)
         return false;
 
+    // The work is read aside and taken over whole, so that nothing that fails on
+    // the way (memory included) leaves it half replaced.
     WorkRecord fresh;
-    readBufferString(fresh, text);
+    try {
+        readBufferString(fresh, text);
+    } catch (const std::bad_alloc &) {
+        desktop.showMessage(outOfMemoryMessage(path));
+        return false;
+    }
     if (!isForm(fresh.work_type)) {
-        desktop.showMessage("Error reading file: " + path + ".\r\nIt is not a Tavrolune Copyright work file.");
+        desktop.showMessage(notOurFileMessage(path, "work file"));
         return false;
     }
     clearWorkRecord();

@@ -227,47 +227,62 @@ std::string Resources::artworkPath(const std::string &fileName) const
     return joinPath(joinPath(folder_.resources(), "pictures"), fileName);
 }
 
-bool Resources::makeTempFileName(std::string &name)
+bool Resources::makeTempFileName(std::string &name, FileError *why)
 {
     std::string temp = folder_.temp();
-    if (!fs_.isFolder(temp) && !fs_.makeFolder(temp))
-        return false;
+    if (!fs_.isFolder(temp)) {
+        if (FileResult made = fs_.makeFolder(temp); !made) {
+            if (why)
+                *why = made.error();
+            return false;
+        }
+    }
     for (int attempt = 0; attempt < 0x10000; ++attempt) {
         unsigned value = (counter_++) & 0xFFFF;
         char hex[8];
         std::snprintf(hex, sizeof hex, "%X", value);
         std::string candidate = joinPath(temp, std::string("~rs") + hex + ".tmp");
-        FileResult created = fs_.createNew(candidate);
+        FileResult created = fs_.createNew(candidate, std::nullopt);
         if (created) {
             fs_.syncAndClose();
             name = candidate;
             return true;
         }
-        if (created.error().number != 58)
+        if (created.error().number != kFileExists) {
+            if (why)
+                *why = created.error();
             return false;
+        }
     }
+    if (why)
+        *why = {kFileExists, "File already exists"};
     return false;
 }
 
-int Resources::saveResourceToFile(int id, const std::string &target)
+int Resources::saveResourceToFile(int id, const std::string &target, FileError *why)
 {
     std::string source = pathOf(id);
     if (source.empty())
         return 326; // no resource under that number
+    auto failed = [why](const FileError &error) {
+        if (why)
+            *why = error;
+        return error.number ? error.number : kAccessError;
+    };
     auto bytes = fs_.readFile(source);
     if (!bytes)
-        return bytes.error().number ? bytes.error().number : 75;
+        return failed(bytes.error());
     if (FileResult replaced = replaceFile(fs_, target, bytes.value()); !replaced)
-        return replaced.error().number ? replaced.error().number : 75;
+        return failed(replaced.error());
     return 0;
 }
 
-std::string Resources::copyDocumentToTemp(int id)
+std::string Resources::copyDocumentToTemp(int id, FileError *why)
 {
     std::string temporary;
-    if (!makeTempFileName(temporary))
+    if (!makeTempFileName(temporary, why))
         return {};
-    if (saveResourceToFile(id, temporary) != 0) {
+    if (saveResourceToFile(id, temporary, why) != 0) {
         // A copy cut short must never reach the viewer as the document.
         fs_.remove(temporary);
         return {};
@@ -280,7 +295,9 @@ std::string Resources::copyDocumentToTemp(int id)
     std::string copy = joinPath(folder_.temp(), base + ".pdf");
     for (int n = 2; fs_.exists(copy); ++n)
         copy = joinPath(folder_.temp(), base + "-" + std::to_string(n) + ".pdf");
-    if (!fs_.rename(temporary, copy)) {
+    if (FileResult renamed = fs_.rename(temporary, copy); !renamed) {
+        if (why)
+            *why = renamed.error();
         fs_.remove(temporary);
         return {};
     }
@@ -289,12 +306,14 @@ std::string Resources::copyDocumentToTemp(int id)
 
 void Resources::showPdfResource(int id)
 {
-    std::string copy = copyDocumentToTemp(id);
+    FileError why;
+    std::string copy = copyDocumentToTemp(id, &why);
     if (!copy.empty())
         desktop_.openWithShell(copy);
     else
         desktop_.showMessage("Error writing file: " + folder_.temp() + ". \r\nThe document " +
-                             nameOf(pathOf(id)) + " could not be copied into the temp folder.");
+                             nameOf(pathOf(id)) + " could not be copied into the temp folder" +
+                             (why.description.empty() ? "." : ": " + why.description + "."));
 }
 
 void Resources::clearTempFolder()

@@ -32,13 +32,15 @@ public:
     // A picture of a window's own design (the splash, the opening screen's background).
     std::string artworkPath(const std::string &fileName) const;
 
-    // Makes a new, empty file with a unique name in the temp folder.
-    bool makeTempFileName(std::string &name);
-    // Copies a resource into a file; 0 on success, else the failure's number.
-    int saveResourceToFile(int id, const std::string &target);
+    // Makes a new, empty file with a unique name in the temp folder; `why` takes the
+    // system's reason when it cannot.
+    bool makeTempFileName(std::string &name, FileError *why = nullptr);
+    // Copies a resource into a file; 0 on success, else the failure's number (and
+    // its reason in `why`).
+    int saveResourceToFile(int id, const std::string &target, FileError *why = nullptr);
     // Copies a document into the temp folder under a name no earlier copy has, and
     // returns the copy's path (empty on failure).
-    std::string copyDocumentToTemp(int id);
+    std::string copyDocumentToTemp(int id, FileError *why = nullptr);
     // Copies a document into the temp folder and hands it to the desktop's viewer.
     void showPdfResource(int id);
     // Empties the temp folder at start; files in use are skipped.

@@ -2,6 +2,9 @@
 
 #include "cp1252.h"
 
+#include <new>
+#include <optional>
+
 namespace tavro {
 
 std::string linesWithCrLf(const std::string &text)
@@ -25,49 +28,78 @@ std::string linesWithCrLf(const std::string &text)
     return out;
 }
 
+namespace {
+
+// Why a file cannot be opened, or nothing when it can: for writing, a place where a
+// file can be made or replaced; for reading, an existing file. Every reason is the
+// system's own (a folder that may not be searched, a loop of links, a name too long).
+std::optional<FileError> unusable(FileSystem &fs, const std::string &path, bool forWriting)
+{
+    const FileError accessError{kAccessError, "Path/File access error"};
+    if (path.empty() || path.back() == '/')
+        return accessError;
+    auto followed = followLinks(fs, path);
+    if (!followed)
+        return followed.error();
+    const Entry &entry = followed.value().entry;
+    if (entry.kind == Entry::Kind::Folder || (forWriting && entry.kind == Entry::Kind::Other))
+        return accessError;
+    if (entry.kind != Entry::Kind::Missing)
+        return std::nullopt;
+    auto folder = followLinks(fs, folderOf(followed.value().path));
+    if (!folder)
+        return folder.error();
+    if (folder.value().entry.kind != Entry::Kind::Folder)
+        return FileError{kPathNotFound, "Path not found"};
+    if (forWriting)
+        return std::nullopt;
+    return FileError{kFileNotFound, "File not found"};
+}
+
+} // namespace
+
+std::string notOurFileMessage(const std::string &path, const std::string &kind)
+{
+    return "Error reading file: " + path + ".\r\nIt is not a Tavrolune Copyright " + kind + ".";
+}
+
+std::string outOfMemoryMessage(const std::string &path)
+{
+    return "Error reading file: " + path + ".  Reported by readAll sub. \r\nOut of memory";
+}
+
 bool TextFile::openFile(const std::string &path)
 {
     path_ = path;
-    FileError error;
-    bool ok;
-    if (writeMode_) {
-        // Writing happens in writeAll; here we only make sure the place is usable.
-        std::string folder = folderOf(path);
-        ok = !path.empty() && path.back() != '/' && !fs_.isFolder(path);
-        if (!ok)
-            error = {75, "Path/File access error"};
-        else if (!fs_.isFolder(folder)) {
-            ok = false;
-            error = {kPathNotFound, "Path not found"};
-        }
-    } else if (!fs_.exists(path)) {
-        ok = false;
-        error = fs_.isFolder(folderOf(path)) ? FileError{53, "File not found"}
-                                             : FileError{kPathNotFound, "Path not found"};
-    } else if (fs_.isFolder(path)) {
-        ok = false;
-        error = {75, "Path/File access error"};
-    } else {
-        ok = true;
-    }
-    isOpen_ = ok;
-    if (!ok)
-        desktop_.showMessage("Error opening file: " + path + ". \r\n" + error.description);
-    return ok;
+    std::optional<FileError> error = unusable(fs_, path, writeMode_);
+    isOpen_ = !error;
+    if (error)
+        desktop_.showMessage("Error opening file: " + path + ". \r\n" + error->description);
+    return isOpen_;
 }
 
-bool TextFile::readAll(std::string &text)
+bool TextFile::readAll(std::string &text, std::size_t limit, const std::string &kind)
 {
     if (!isOpen_)
         return false;
-    auto bytes = fs_.readFile(path_);
-    if (!bytes) {
-        desktop_.showMessage("Error reading file: " + path_ + ".  Reported by readAll sub. \r\n" +
-                             bytes.error().description);
-        isOpen_ = false;
+    isOpen_ = false;
+    try {
+        auto bytes = fs_.readFileUpTo(path_, limit);
+        if (!bytes && bytes.error().number == kTooLarge) {
+            desktop_.showMessage(notOurFileMessage(path_, kind));
+            return false;
+        }
+        if (!bytes) {
+            desktop_.showMessage("Error reading file: " + path_ + ".  Reported by readAll sub. \r\n" +
+                                 bytes.error().description);
+            return false;
+        }
+        text += linesWithCrLf(cp1252::decode(bytes.value()));
+    } catch (const std::bad_alloc &) {
+        reportOutOfMemory(path_);
         return false;
     }
-    text += linesWithCrLf(cp1252::decode(bytes.value()));
+    isOpen_ = true;
     return true;
 }
 

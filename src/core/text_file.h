@@ -6,12 +6,19 @@
 // Use: set the mode, open, read or write once, close. A write never touches the
 // file on disk until the new text is safely written beside it.
 
+#include <limits>
 #include <string>
 
 #include "desktop.h"
 #include "file_system.h"
 
 namespace tavro {
+
+// What a file that is not a work file or profile gets: "Error reading file: ...
+// It is not a Tavrolune Copyright work file."
+std::string notOurFileMessage(const std::string &path, const std::string &kind);
+// What a reading that ran out of memory gets.
+std::string outOfMemoryMessage(const std::string &path);
 
 class TextFile {
 public:
@@ -27,10 +34,15 @@ public:
     // Opens a file in the current mode; false (after a message) when it cannot be.
     bool openFile(const std::string &path);
     // Every line of the file, each followed by CR LF; false when nothing could be read.
-    bool readAll(std::string &text);
+    // A file of more than `limit` bytes is refused unread as not a file of this `kind`
+    // ("work file", "profile"): none the program writes comes near that size.
+    bool readAll(std::string &text, std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                 const std::string &kind = "file");
     // Writes the text and a final CR LF in place of the file's old content.
     bool writeAll(const std::string &text);
     void closeFile();
+    // Says that reading `path` ran out of memory.
+    void reportOutOfMemory(const std::string &path) { desktop_.showMessage(outOfMemoryMessage(path)); }
 
     bool isOpen() const { return isOpen_; }
 

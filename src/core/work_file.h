@@ -2,6 +2,7 @@
 // The work file: the 332 saved fields as one text, each followed by the field mark
 // (code 157), then CR LF, which the file object adds.
 
+#include <cstddef>
 #include <string>
 
 #include "work_record.h"
@@ -9,6 +10,12 @@
 namespace tavro {
 
 inline const std::string kFieldMark = "\xC2\x9D"; // U+009D in UTF-8
+
+// The largest work the program can write, every list at its 9,999 records and every
+// box at its longest, comes to about 83 megabytes (83,233,772 bytes). A file larger
+// than this bound is no work file: it is refused unread, before it can take the
+// memory of the whole machine.
+inline constexpr std::size_t kMostWorkFileBytes = std::size_t(128) << 20;
 
 // The work-file text of the record; empty when a field cannot be stored (it holds
 // the field mark or a character the code page lacks). `failedField` then names it.

@@ -19,13 +19,15 @@ bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
 {
     // The copy of the blank form.
     std::string copy;
-    if (!program.resources.makeTempFileName(copy))
+    FileError why;
+    if (!program.resources.makeTempFileName(copy, &why))
         return fail(program, joinPath(program.folder.temp(), "~rs.tmp"),
-                    "The temp folder could not take a new file.");
+                    "The temp folder could not take a new file: " + why.description + ".");
     int id = blankFormResourceId(sheet.pdfName);
-    if (int failure = program.resources.saveResourceToFile(id, copy))
+    if (int failure = program.resources.saveResourceToFile(id, copy, &why))
         return fail(program, copy,
-                    "The blank form " + sheet.pdfName + " could not be copied (" + std::to_string(failure) + ").");
+                    "The blank form " + sheet.pdfName + " could not be copied (" + std::to_string(failure) +
+                        (why.description.empty() ? "" : ", " + why.description) + ").");
     if (auto bytes = program.fs.readFile(copy); !bytes || bytes.value().empty())
         return fail(program, copy, "The copy of the blank form " + sheet.pdfName + " is empty.");
 
@@ -36,7 +38,7 @@ bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
     if (fdfPath)
         *fdfPath = path;
 
-    if (auto shown = program.desktop.showFilledForm(path); !shown)
+    if (auto shown = program.desktop.showFilledForm(program.fs, path); !shown)
         return fail(program, path, shown.error());
     return true;
 }

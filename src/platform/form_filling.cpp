@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -13,12 +12,14 @@
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFFormFieldObjectHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <QProcess>
 #include <QString>
 
 #include "core/cp1252.h"
+#include "core/file_system.h"
 #include "pdf_text.h"
 #include "platform.h"
 
@@ -45,15 +46,6 @@ struct Answer {
     std::string text;
     bool isState = false;
 };
-
-std::string readWhole(const std::string &path, bool &ok)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    ok = static_cast<bool>(in) || in.eof();
-    return bytes.str();
-}
 
 // Line breaks as one LF each, whatever the FDF file held.
 std::string plainBreaks(const std::string &s)
@@ -101,11 +93,13 @@ struct FdfContents {
 
 // The file holds one object, the FDF dictionary, which the PDF parser reads; no
 // cross-reference table is needed.
-Result<FdfContents, std::string> readFdf(const std::string &fdfPath)
+Result<FdfContents, std::string> readFdf(FileSystem &files, const std::string &fdfPath)
 {
-    bool ok = false;
-    std::string bytes = readWhole(fdfPath, ok);
-    if (!ok || bytes.empty())
+    auto read = files.readFile(fdfPath);
+    if (!read)
+        return Failure{"the FDF file " + fdfPath + " cannot be read: " + read.error().description};
+    const std::string &bytes = read.value();
+    if (bytes.empty())
         return Failure{"the FDF file " + fdfPath + " cannot be read"};
     size_t start = bytes.find(" obj");
     size_t end = bytes.rfind("endobj");
@@ -439,21 +433,20 @@ private:
     QPDFObjectHandle font_;
 };
 
-std::string freshName(const fs::path &folder, const std::string &stem)
+std::string freshName(FileSystem &files, const fs::path &folder, const std::string &stem)
 {
     for (int n = 1;; ++n) {
-        fs::path candidate = folder / (stem + "-" + std::to_string(n) + ".pdf");
-        std::error_code error;
-        if (!fs::exists(candidate, error))
-            return candidate.string();
+        std::string candidate = (folder / (stem + "-" + std::to_string(n) + ".pdf")).string();
+        if (!files.exists(candidate))
+            return candidate;
     }
 }
 
 } // namespace
 
-Result<FilledForm, std::string> fillForm(const std::string &fdfPath)
+Result<FilledForm, std::string> fillForm(FileSystem &files, const std::string &fdfPath)
 {
-    auto contents = readFdf(fdfPath);
+    auto contents = readFdf(files, fdfPath);
     if (!contents)
         return Failure{contents.error()};
     const std::string &target = contents.value().target;
@@ -474,24 +467,29 @@ Result<FilledForm, std::string> fillForm(const std::string &fdfPath)
     }
     fs::path fdf(fdfPath);
     FilledForm filled;
-    filled.path = freshName(fdf.parent_path(), fdf.stem().string());
-    std::string partial = filled.path + ".part";
+    std::string bytes;
     try {
         if (!QPDFAcroFormDocumentHelper(pdf).hasAcroForm())
             return Failure{"the blank form " + target + " has no form fields"};
         Filler(pdf).fill(contents.value().answers, filled.unplaced);
-        QPDFWriter writer(pdf, partial.c_str());
+        // Written in memory first, so that the file layer writes it whole or not at all.
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
         writer.write();
+        auto buffer = writer.getBufferSharedPointer();
+        bytes.assign(reinterpret_cast<const char *>(buffer->getBuffer()), buffer->getSize());
     } catch (std::exception &e) {
-        fs::remove(partial, error);
         return Failure{"the form could not be filled: " + std::string(e.what())};
     }
-    fs::rename(partial, filled.path, error);
-    if (error) {
-        fs::remove(partial, error);
-        return Failure{"the filled form " + filled.path + " cannot be written"};
-    }
+    filled.path = freshName(files, fdf.parent_path(), fdf.stem().string());
+    if (FileResult written = replaceFile(files, filled.path, bytes); !written)
+        return Failure{"the filled form " + filled.path + " cannot be written: " + written.error().description};
     return filled;
+}
+
+Result<FilledForm, std::string> fillForm(const std::string &fdfPath)
+{
+    return fillForm(*makeSystemFileSystem(), fdfPath);
 }
 
 std::string unplacedNotice(const std::vector<std::string> &names)
@@ -509,9 +507,9 @@ std::string unplacedNotice(const std::vector<std::string> &names)
            "edition of the blank form in the program's \"official\" folder.";
 }
 
-Result<FilledForm, std::string> showFilledForm(const std::string &fdfPath)
+Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath)
 {
-    auto filled = fillForm(fdfPath);
+    auto filled = fillForm(files, fdfPath);
     if (filled && !QProcess::startDetached("xdg-open", {QString::fromStdString(filled.value().path)}))
         return Failure{"the desktop's viewer could not be started (xdg-open)"};
     return filled;

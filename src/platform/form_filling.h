@@ -10,6 +10,10 @@
 
 #include "core/result.h"
 
+namespace tavro {
+class FileSystem;
+}
+
 namespace tavro::platform {
 
 // A filled form: where it was written, and the names of the answers the blank has no
@@ -21,9 +25,11 @@ struct FilledForm {
 };
 
 // Reads the FDF file, fills the PDF that its /F entry names and writes the filled
-// PDF into the FDF file's folder under a name no earlier filling used. The reason
-// when the FDF file or the blank cannot be read, or the filled form cannot be
-// written; nothing is left behind then.
+// PDF, through the file layer, into the FDF file's folder under a name no earlier
+// filling used. The reason when the FDF file or the blank cannot be read, or the
+// filled form cannot be written; nothing is left behind then.
+Result<FilledForm, std::string> fillForm(FileSystem &files, const std::string &fdfPath);
+// The same on this machine's file system.
 Result<FilledForm, std::string> fillForm(const std::string &fdfPath);
 
 // What the person is told when a filled form lacks some answers: which, and what to do.

@@ -24,7 +24,7 @@ void openWithShell(const std::string &path);
 
 // Fills the blank form an FDF file names and opens the filled form with the desktop:
 // the filled form, or the reason it could not be filled or shown.
-Result<FilledForm, std::string> showFilledForm(const std::string &fdfPath);
+Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath);
 
 LocalTime now();
 // Blocks the thread; no events are handled meanwhile.

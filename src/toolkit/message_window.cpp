@@ -1,5 +1,6 @@
 #include "message_window.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -25,6 +26,34 @@ constexpr Layout layouts[] = {
 // The caption bar and borders the outer heights include.
 constexpr int kFrameTwips = 405;
 
+// A word wider than the label, such as a long path, would be cut at the label's
+// edge: a zero-width space after each of its characters lets its lines break
+// anywhere, so that all of it shows. Other words wrap as they always do.
+QString breakableAnywhere(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QString out;
+    QString word;
+    auto flush = [&] {
+        if (metrics.horizontalAdvance(word) > width) {
+            for (QChar c : word)
+                out += QString(c) + QChar(0x200B);
+        } else {
+            out += word;
+        }
+        word.clear();
+    };
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            flush();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
+}
+
 } // namespace
 
 MessageWindow::MessageWindow(QWidget *parent, const Pictures &pictures, const QString &text)
@@ -42,12 +71,14 @@ MessageWindow::MessageWindow(QWidget *parent, const Pictures &pictures, const QS
             break;
     }
 
+    int width = px(5055);
     auto *label = makeLabel(this, text, true);
     name(label, "lblMessage", "Message");
     label->setAccessibleDescription(text);
-    int width = px(5055);
+    const QString shown = breakableAnywhere(text, label->fontMetrics(), width);
+    label->setText(shown);
     // The label grows when a font needs more room than the design gave it.
-    int labelHeight = qMax(px(layout.labelHeight), wrappedHeight(label->font(), text, width) + 2);
+    int labelHeight = qMax(px(layout.labelHeight), wrappedHeight(label->font(), shown, width) + 2);
     label->setGeometry(px(360), px(240), width, labelHeight);
 
     auto *ok = new ImageButton(this, pictures, "ok_up.gif", "ok_dwn.gif");

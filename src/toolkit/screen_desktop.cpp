@@ -49,9 +49,9 @@ std::optional<std::string> ScreenDesktop::chooseFileToOpen(const FileFilter &fil
 
 void ScreenDesktop::openWithShell(const std::string &path) { platform::openWithShell(path); }
 
-Result<void, std::string> ScreenDesktop::showFilledForm(const std::string &fdfPath)
+Result<void, std::string> ScreenDesktop::showFilledForm(FileSystem &files, const std::string &fdfPath)
 {
-    auto shown = platform::showFilledForm(fdfPath);
+    auto shown = platform::showFilledForm(files, fdfPath);
     if (!shown)
         return Failure{shown.error()};
     if (!shown.value().unplaced.empty())

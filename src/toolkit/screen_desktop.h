@@ -21,7 +21,7 @@ public:
     std::optional<std::string> chooseFileToOpen(const FileFilter &filter,
                                                 const std::string &folder) override;
     void openWithShell(const std::string &path) override;
-    Result<void, std::string> showFilledForm(const std::string &fdfPath) override;
+    Result<void, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath) override;
     void showHelp(const std::string &helpFile, const std::string &topic) override;
     LocalTime now() override;
     void wait(int milliseconds) override;

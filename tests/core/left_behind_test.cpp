@@ -30,7 +30,7 @@ TEST(LeftBehind, ASaveTakesOverTheNewFileOfAStoppedSaveButNotOneStillOpen)
 
     // A save in progress elsewhere keeps its file; this save writes beside it.
     auto other = makeSystemFileSystem();
-    ASSERT_TRUE(other->createNew(first));
+    ASSERT_TRUE(other->createNew(first, std::nullopt));
     ASSERT_TRUE(other->writeOpen("the other save"));
     EXPECT_FALSE(fs->isAbandoned(first));
     saved = replaceFile(*fs, work, "newer");

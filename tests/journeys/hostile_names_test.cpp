@@ -120,8 +120,8 @@ struct ProgramIn {
     explicit ProgramIn(std::string folder) : root(std::move(folder))
     {
         desktop.openAction = platform::openWithShell;
-        desktop.fillAction = [](const std::string &fdf) -> Result<void, std::string> {
-            if (auto shown = platform::showFilledForm(fdf); !shown)
+        desktop.fillAction = [](FileSystem &files, const std::string &fdf) -> Result<void, std::string> {
+            if (auto shown = platform::showFilledForm(files, fdf); !shown)
                 return Failure{shown.error()};
             return {};
         };

@@ -4,6 +4,7 @@
 // N-th file operation of any kind, counting every call, so that a test can make
 // each operation of a whole flow fail in turn.
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // `abandonOpen` cannot report a failure and is only counted.
     int failCall = 0;
     int calls = 0;
+    // Reading a file runs out of memory, as a huge file under a memory limit does.
+    bool outOfMemory = false;
     std::vector<std::string> log;
     void startCounting(int fail = 0)
     {
@@ -39,13 +42,16 @@ public:
 
     FileSystem &real() { return *real_; }
 
-    Result<std::string, FileError> readFile(const std::string &p) override
+    Result<std::string, FileError> readFileUpTo(const std::string &p, std::size_t limit) override
     {
-        return counted("readFile " + p) ? real_->readFile(p) : Failure{fault};
+        if (outOfMemory)
+            throw std::bad_alloc();
+        return counted("readFile " + p) ? real_->readFileUpTo(p, limit) : Failure{fault};
     }
-    FileResult createNew(const std::string &p) override
+    FileResult createNew(const std::string &p, std::optional<unsigned> permissions) override
     {
-        return counted("createNew " + p) && trip(Step::Create) ? real_->createNew(p) : Failure{fault};
+        return counted("createNew " + p) && trip(Step::Create) ? real_->createNew(p, permissions)
+                                                               : Failure{fault};
     }
     FileResult writeOpen(const std::string &b) override
     {
@@ -82,6 +88,10 @@ public:
     FileResult append(const std::string &p, const std::string &b) override
     {
         return counted("append " + p) ? real_->append(p, b) : Failure{fault};
+    }
+    Result<Entry, FileError> lookUp(const std::string &p) override
+    {
+        return counted("lookUp " + p) ? real_->lookUp(p) : Failure{fault};
     }
     bool exists(const std::string &p) override
     {

@@ -55,7 +55,7 @@ public:
     // When set, files handed to the desktop go on to these too: a test of the real
     // open action and viewer sets them to the platform's own.
     std::function<void(const std::string &)> openAction;
-    std::function<Result<void, std::string>(const std::string &)> fillAction;
+    std::function<Result<void, std::string>(FileSystem &, const std::string &)> fillAction;
 
     void openWithShell(const std::string &path) override
     {
@@ -64,10 +64,10 @@ public:
             openAction(path);
     }
     std::vector<std::string> filled; // FDF files handed over to be filled and shown
-    Result<void, std::string> showFilledForm(const std::string &fdfPath) override
+    Result<void, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath) override
     {
         filled.push_back(fdfPath);
-        return fillAction ? fillAction(fdfPath) : Result<void, std::string>();
+        return fillAction ? fillAction(files, fdfPath) : Result<void, std::string>();
     }
     void showHelp(const std::string &file, const std::string &) override { opened.push_back(file); }
     LocalTime now() override { return clock; }

@@ -48,7 +48,7 @@ public:
         return std::nullopt;
     }
     void openWithShell(const std::string &) override {}
-    Result<void, std::string> showFilledForm(const std::string &) override
+    Result<void, std::string> showFilledForm(FileSystem &, const std::string &) override
     {
         return Failure{"not available"};
     }

@@ -175,10 +175,10 @@ public:
         return choose("open");
     }
     void openWithShell(const std::string &path) override { trail.add("  opened " + path); }
-    Result<void, std::string> showFilledForm(const std::string &fdfPath) override
+    Result<void, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath) override
     {
         // The form is filled for real, into the temp folder; no viewer is started.
-        auto form = platform::fillForm(fdfPath);
+        auto form = platform::fillForm(files, fdfPath);
         filled += form.ok();
         trail.add("  filled form " + (form ? form.value().path : "failed: " + form.error()));
         if (!form)

@@ -1,0 +1,278 @@
+// Saving keeps a file what the user made it (its permission bits, the link that
+// leads to it, its being read-only); files too large to be ours are refused unread;
+// and every refusal gives the system's own reason.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/cp1252.h"
+#include "core/group_lists.h"
+#include "core/lists.h"
+#include "core/program.h"
+#include "core/renewal_lists.h"
+#include "core/restored_lists.h"
+#include "core/work_file.h"
+#include "support/faulty_file_system.h"
+#include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
+
+namespace tavro {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+struct Keeping : ::testing::Test {
+    test::TempFolder folder;
+    test::FaultyFileSystem fs;
+    test::ScriptedDesktop desktop;
+    Program program{folder.path(), fs, desktop};
+
+    Keeping()
+    {
+        std::filesystem::create_directory(folder / "savedwork");
+        std::filesystem::create_directory(folder / "profiles");
+        program.work.clear();
+        program.work.work_type = WorkType::TX;
+        program.work.title = "Harbour Lights";
+    }
+    std::string saved(const std::string &name) { return folder / ("savedwork/" + name); }
+    bool save(const std::string &path)
+    {
+        desktop.files = {path};
+        return program.saveWorkAs();
+    }
+    static unsigned modeOf(const std::string &path)
+    {
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+    // Nothing but the named files in the folder: no new file of a save left behind.
+    std::vector<std::string> filesIn(const std::string &relative)
+    {
+        std::vector<std::string> names;
+        for (auto &entry : std::filesystem::directory_iterator(folder / relative))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(Keeping, ASaveKeepsThePermissionBitsOfTheFileItReplaces)
+{
+    for (unsigned mode : {0600u, 0640u, 0664u, 0604u}) {
+        const std::string path = saved("kept.tvc");
+        writeBytes(path, "old");
+        ::chmod(path.c_str(), mode);
+        ASSERT_TRUE(save(path)) << desktop.lastMessage();
+        EXPECT_NE(readBytes(path).find("Harbour Lights"), std::string::npos);
+        EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+    }
+    // A file that did not exist takes what the user's umask leaves.
+    mode_t umask = ::umask(027);
+    ASSERT_TRUE(save(saved("new.tvc")));
+    ::umask(umask);
+    EXPECT_EQ(modeOf(saved("new.tvc")), 0640u);
+    EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"kept.tvc", "new.tvc"}));
+}
+
+TEST_F(Keeping, ASaveThroughASymbolicLinkReplacesTheFileItLeadsToAndKeepsTheLink)
+{
+    std::filesystem::create_directory(folder / "real");
+    writeBytes(folder / "real/work.tvc", "old");
+    ::chmod((folder / "real/work.tvc").c_str(), 0600);
+    // A relative link, a link to that link, and an absolute one.
+    ::symlink("../real/work.tvc", saved("link.tvc").c_str());
+    ::symlink("link.tvc", saved("link2.tvc").c_str());
+    ::symlink((folder / "real/work.tvc").c_str(), saved("absolute.tvc").c_str());
+    for (const char *link : {"link.tvc", "link2.tvc", "absolute.tvc"}) {
+        program.work.title = std::string("Through ") + link;
+        ASSERT_TRUE(save(saved(link))) << desktop.lastMessage();
+        EXPECT_TRUE(std::filesystem::is_symlink(saved(link))) << link;
+        EXPECT_NE(readBytes(folder / "real/work.tvc").find(program.work.title), std::string::npos) << link;
+        EXPECT_EQ(modeOf(folder / "real/work.tvc"), 0600u);
+        EXPECT_EQ(program.file.fileName, saved(link)) << "the work keeps the name it was saved under";
+    }
+    EXPECT_EQ(filesIn("real"), std::vector<std::string>{"work.tvc"});
+
+    // A link that leads nowhere yet makes the file it names.
+    ::symlink("../real/later.tvc", saved("dangling.tvc").c_str());
+    ASSERT_TRUE(save(saved("dangling.tvc"))) << desktop.lastMessage();
+    EXPECT_TRUE(std::filesystem::is_symlink(saved("dangling.tvc")));
+    EXPECT_NE(readBytes(folder / "real/later.tvc").find(program.work.title), std::string::npos);
+}
+
+TEST_F(Keeping, AReadOnlyFileIsRefusedByNameAndNothingIsWritten)
+{
+    const std::string work = saved("locked.tvc");
+    writeBytes(work, "old");
+    ::chmod(work.c_str(), 0444);
+    ::symlink("locked.tvc", saved("to-locked.tvc").c_str());
+    for (const std::string &path : {work, saved("to-locked.tvc")}) {
+        desktop.messages.clear();
+        EXPECT_FALSE(save(path));
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0], "Error writing file: " + path +
+                                           ".  Reported by writeAll sub. \r\nPermission denied: the file is read-only");
+        EXPECT_EQ(readBytes(work), "old");
+        EXPECT_EQ(modeOf(work), 0444u);
+    }
+    EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"locked.tvc", "to-locked.tvc"}));
+
+    // A profile as well.
+    writeBytes(folder / "profiles/Home.tvp", "Home\x9D" "Ann\r\n");
+    ::chmod((folder / "profiles/Home.tvp").c_str(), 0444);
+    program.profile.prof_name = "Home";
+    program.profile.prof_fname = "Bea";
+    desktop.messages.clear();
+    EXPECT_FALSE(program.profiles.saveProfile(program.profile.prof_name));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messages[0].find(folder / "profiles/Home.tvp"), std::string::npos);
+    EXPECT_NE(desktop.messages[0].find("read-only"), std::string::npos);
+    EXPECT_EQ(readBytes(folder / "profiles/Home.tvp"), "Home\x9D" "Ann\r\n");
+}
+
+TEST_F(Keeping, RefusalsGiveTheSystemsOwnReason)
+{
+    ::symlink("loop-b.tvc", saved("loop-a.tvc").c_str());
+    ::symlink("loop-a.tvc", saved("loop-b.tvc").c_str());
+    const std::string tooLong = saved(std::string(300, 'n') + ".tvc");
+    std::filesystem::create_directory(folder / "closed");
+    writeBytes(folder / "closed/work.tvc", "old");
+    ::chmod((folder / "closed").c_str(), 0600); // not searchable
+
+    struct Case {
+        std::string path;
+        std::string reason;
+        bool rootPasses = false; // root searches any folder
+    };
+    const Case cases[] = {
+        {saved("loop-a.tvc"), "Too many levels of symbolic links"},
+        {tooLong, "File name too long"},
+        {folder / "closed/work.tvc", "Permission denied", true},
+        {saved("missing.tvc"), "File not found"},
+        {folder / "nowhere/work.tvc", "Path not found"},
+    };
+    for (const Case &c : cases) {
+        if (c.rootPasses && ::geteuid() == 0)
+            continue;
+        desktop.messages.clear();
+        EXPECT_FALSE(program.openWorkFile(c.path)) << c.path;
+        EXPECT_EQ(desktop.messages, std::vector<std::string>{"Error opening file: " + c.path + ". \r\n" + c.reason});
+        if (c.reason == "File not found")
+            continue; // a save makes a missing file
+        desktop.messages.clear();
+        EXPECT_FALSE(save(c.path)) << c.path;
+        EXPECT_EQ(desktop.messages, std::vector<std::string>{"Error opening file: " + c.path + ". \r\n" + c.reason});
+    }
+    ::chmod((folder / "closed").c_str(), 0700);
+    EXPECT_EQ(readBytes(folder / "closed/work.tvc"), "old");
+    EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"loop-a.tvc", "loop-b.tvc"}));
+}
+
+TEST_F(Keeping, ACopyIntoTheTempFolderThatFailsSaysWhy)
+{
+    // A file where the temp folder should be: the folder cannot be made.
+    writeBytes(folder / "temp", "not a folder");
+    program.resources.showPdfResource(kCopyrightBasics);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0], "Error writing file: " + folder / "temp" +
+                                       ". \r\nThe document " + nameOf(program.resources.pathOf(kCopyrightBasics)) +
+                                       " could not be copied into the temp folder: File already exists.");
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+// A sparse file: as large as asked, without the disk space.
+void makeFileOfSize(const std::string &path, std::size_t size)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+    ::close(fd);
+}
+
+TEST_F(Keeping, AFileLargerThanAnyTheProgramWritesIsRefusedUnreadAsDamaged)
+{
+    // The open work stays open.
+    ASSERT_TRUE(save(saved("mine.tvc")));
+    // Two gigabytes of nothing: reading it would take that much memory and more.
+    makeFileOfSize(saved("huge.tvc"), std::size_t(2) << 30);
+    makeFileOfSize(saved("just-over.tvc"), kMostWorkFileBytes + 1);
+    for (const char *name : {"huge.tvc", "just-over.tvc"}) {
+        desktop.messages.clear();
+        fs.startCounting();
+        EXPECT_FALSE(program.openWorkFile(saved(name)));
+        EXPECT_EQ(desktop.messages, std::vector<std::string>{"Error reading file: " + saved(name) +
+                                                             ".\r\nIt is not a Tavrolune Copyright work file."});
+        EXPECT_EQ(program.work.title, "Harbour Lights");
+        EXPECT_EQ(program.file.fileName, saved("mine.tvc"));
+    }
+
+    makeFileOfSize(folder / "profiles/Huge.tvp", kMostProfileBytes + 1);
+    program.profile.prof_name = "Before";
+    desktop.messages.clear();
+    EXPECT_FALSE(program.profiles.openProfile(folder / "profiles/Huge.tvp"));
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Error reading file: " + folder / "profiles/Huge.tvp" +
+                                                         ".\r\nIt is not a Tavrolune Copyright profile."});
+}
+
+// The largest work the program can write: every list at the 9,999 records its count
+// box takes, each record's texts at the longest box any list page has (150
+// characters), every other text at the longest box of all (4,150), every number at
+// its widest. The bound must lie well above it, and not so far that a file of that
+// size could take the machine's memory.
+TEST(WorkFileBound, LiesWellAboveTheLargestWorkTheProgramCanWrite)
+{
+    WorkRecord work;
+    work.clear();
+    const std::string longest(4150, 'x');
+    for (const FieldInfo &field : savedFields()) {
+        if (field.kind == FieldKind::Text || field.kind == FieldKind::OptionalText || field.kind == FieldKind::Spare)
+            setFieldText(work, field, longest);
+        else if (field.kind == FieldKind::Int16 || field.kind == FieldKind::Int32)
+            setFieldText(work, field, "-32768");
+    }
+    const std::string recordText(150, 'x');
+    auto fill = [&](auto &value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>)
+            value = recordText;
+        else if constexpr (std::is_same_v<T, bool>)
+            value = false;
+        else
+            value = -32768;
+    };
+#define LIST_FIELD(kind, name) fill(work.name);
+#include "core/list_fields.def"
+#undef LIST_FIELD
+    const std::pair<const PackedList *, std::string WorkRecord::*> lists[] = {
+        {&authorList(), &WorkRecord::author_list},
+        {&contributionList(), &WorkRecord::contribution_list},
+        {&reclaimantList(), &WorkRecord::reclaimant_list},
+        {&groupRenewalList(), &WorkRecord::group_renewal_list},
+        {&mwOwnerList(), &WorkRecord::mw_owner_list},
+        {&photoList(), &WorkRecord::photo_list},
+        {&serialList(), &WorkRecord::serial_list},
+        {&gattAuthorList(), &WorkRecord::gatt_author_list},
+        {&gattTitleList(), &WorkRecord::gatt_title_list},
+    };
+    for (const auto &[list, field] : lists) {
+        std::string packed;
+        for (int n = 1; n <= 9999; ++n)
+            packed += list->build(work, n) + kListRecordMark;
+        work.*field = packed;
+        EXPECT_EQ(list->count(work), 9999);
+    }
+    const std::size_t largest = cp1252::encode(makeBufferString(work)).size() + 2;
+    std::printf("largest work file: %zu bytes; bound %zu bytes\n", largest, kMostWorkFileBytes);
+    EXPECT_GE(kMostWorkFileBytes, largest + largest / 2);
+    EXPECT_LE(kMostWorkFileBytes, 4 * largest);
+}
+
+} // namespace
+} // namespace tavro
