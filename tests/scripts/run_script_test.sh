@@ -25,6 +25,8 @@ done
 PROGRAM
 chmod +x "$checkout/run" "$checkout/tools/setup.sh" "$tmp/bin/cmake" "$checkout/build/tavrolune"
 export PATH="$tmp/bin:$PATH"
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=offscreen
 
 # A file of the same name in the checkout must not be the one opened.
 echo "in the checkout" >"$checkout/work.tvc"
@@ -53,6 +55,11 @@ expect "$tmp" "arguments 1${n}file beside the person" "$checkout/run" "$tmp/else
 expect "$tmp/elsewhere" "arguments 1${n}no file missing.tvc" "$checkout/run" missing.tvc
 expect "$tmp/elsewhere" "arguments 0" "$checkout/run"
 expect "$checkout" "arguments 1${n}file in the checkout" ./run work.tvc
+
+# Without a display the program is not started, and the person is told why.
+expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display\
+ (neither DISPLAY nor WAYLAND_DISPLAY is set): run it from a desktop session. (exit 1)" \
+  env -u QT_QPA_PLATFORM "$checkout/run" work.tvc
 
 [ "$failures" -eq 0 ] || exit 1
 echo "run: every path taken from the caller's folder"
