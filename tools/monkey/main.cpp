@@ -147,6 +147,7 @@ public:
     RandomDesktop(Random &random, std::string root) : random_(random), root_(std::move(root)) {}
 
     long messages = 0, questions = 0, fileDialogs = 0, cancelledDialogs = 0, filled = 0;
+    std::map<std::string, long> sheets; // fillings of each blank, by the blank's name
     std::optional<std::string> nextFile; // set by the driver itself, taken first
 
     void showMessage(const std::string &text) override { note("message", text); }
@@ -179,7 +180,10 @@ public:
     {
         // The form is filled for real, into the temp folder; no viewer is started.
         auto form = platform::fillForm(files, fdfPath);
-        filled += form.ok();
+        if (form) {
+            ++filled;
+            ++sheets[fs::path(fdfPath).stem().string()];
+        }
         trail.add("  filled form " + (form ? form.value().path : "failed: " + form.error()));
         if (!form)
             return Failure{form.error()};
@@ -388,21 +392,24 @@ public:
     {
         std::printf("monkey: %ld steps, seed %llu, %ld program starts, %ld exits\n", trail.step,
                     (unsigned long long)trail.seed, starts_, exits_);
-        std::printf("  messages %ld, questions %ld, file dialogs %ld (%ld cancelled), forms filled %ld, "
-                    "refused characters checked %ld\n",
+        std::printf("  messages shown %ld, questions answered %ld, file dialogs %ld (%ld cancelled), "
+                    "typings with a character the boxes refuse %ld\n",
                     desktop_.messages, desktop_.questions, desktop_.fileDialogs, desktop_.cancelledDialogs,
-                    desktop_.filled, refusals_);
+                    refusals_);
         std::size_t reached = 0;
         for (const std::string &name : tableWindows_)
             reached += windows_.count(name);
-        std::printf("  windows visited %zu of %zu, sheets filled %ld:", reached, tableWindows_.size(),
-                    desktop_.filled);
+        // The driver looks at the screen after every step and while the splash waits.
+        std::printf("  windows reached %zu of %zu; times each was seen on screen:", reached, tableWindows_.size());
         for (const auto &[name, count] : windows_)
             std::printf(" %s:%ld", name.c_str(), count);
-        std::printf("\n  never reached (%zu):", tableWindows_.size() - reached);
+        std::printf("\n  windows never reached (%zu):", tableWindows_.size() - reached);
         for (const std::string &name : tableWindows_)
             if (!windows_.count(name))
                 std::printf(" %s", name.c_str());
+        std::printf("\n  sheets filled %ld; by blank:", desktop_.filled);
+        for (const auto &[blank, count] : desktop_.sheets)
+            std::printf(" %s:%ld", blank.c_str(), count);
         std::printf("\n  forms reached (%zu of 19):", forms_.size());
         for (WorkType type : forms_)
             std::printf(" [%s]", workTypeName(type).c_str());
@@ -813,7 +820,7 @@ private:
     int acting_ = 0;
     std::vector<QPointer<Window>> actingIn_;
     long starts_ = 0, exits_ = 0, refusals_ = 0;
-    std::map<std::string, long> windows_;
+    std::map<std::string, long> windows_; // the times each window was found on screen
     std::set<std::string> tableWindows_;
     std::set<WorkType> forms_;
 };
