@@ -6,6 +6,10 @@
 //
 // One type serves every list; each list only names the current-record fields its
 // records carry, in order.
+//
+// Each list keeps where its current record lies (ListPlace), so loading, storing
+// and counting the current record or its neighbour read that one record, however
+// long the list; any other record is found from the nearest place known.
 
 #include <string>
 #include <variant>
@@ -25,10 +29,7 @@ public:
     using Column = std::variant<std::string WorkRecord::*, std::int16_t WorkRecord::*, bool WorkRecord::*>;
 
     PackedList(std::string WorkRecord::*list, std::int16_t WorkRecord::*recordNumber,
-               std::vector<Column> columns)
-        : list_(list), recordNumber_(recordNumber), columns_(std::move(columns))
-    {
-    }
+               std::vector<Column> columns);
 
     // The number of records: the number of record marks.
     int count(const WorkRecord &work) const;
@@ -44,11 +45,18 @@ public:
     std::string build(const WorkRecord &work, int n) const;
     // Empties the current record's fields (not its number or came-back flag).
     void clearFields(WorkRecord &work) const;
+    // How many bytes of this list's text the searches for its marks have read.
+    std::size_t bytesScanned(const WorkRecord &work) const { return place(work).scanned; }
 
 private:
+    struct Span;
+    ListPlace &place(const WorkRecord &work) const { return work.list_places[place_]; }
+    Span find(const WorkRecord &work, int n) const;
+
     std::string WorkRecord::*list_;
     std::int16_t WorkRecord::*recordNumber_;
     std::vector<Column> columns_;
+    std::size_t place_;
 };
 
 // Splits a text at every occurrence of a mark; the piece after the last mark is kept.

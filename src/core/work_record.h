@@ -19,6 +19,20 @@ enum class FieldKind { Text, Int16, Int32, Bool, OptionalText, Spare, WorkType }
 
 struct WorkRecord;
 
+// Where a packed list's current record lies in the list's text, so that a page
+// stepping through the list reads one record rather than the list from its start.
+// A place is used only while the text still fits it; a text changed in any other
+// way than through its list is read from its start again.
+struct ListPlace {
+    int number = 0;              // the record found; 0 for none
+    std::size_t begin = 0, end = 0; // from after the mark before it to its own mark
+    std::size_t size = 0;        // the text's length when the place was taken
+    int records = -1;            // the number of record marks, when known
+    // Bytes the list's searches for marks have read, for the guard that keeps a
+    // step's cost flat however long the list grows.
+    std::size_t scanned = 0;
+};
+
 // One saved field: its place in the work file, its name and where it lives.
 struct FieldInfo {
     int position;
@@ -63,6 +77,9 @@ struct WorkRecord {
 #define LIST_FIELD(kind, name) WORK_FIELD_##kind name{};
 #include "list_fields.def"
 #undef LIST_FIELD
+
+    // Where the current record of each packed list lies (one for each list text).
+    mutable ListPlace list_places[9];
 
     // Kept across New until the program ends.
     std::string message_text;

@@ -486,13 +486,13 @@ void OptionButton::paintEvent(QPaintEvent *)
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption) : QCheckBox(caption, parent)
 {
-    connect(this, &QCheckBox::clicked, this, &CheckBox::changedByUser);
+    connect(this, &QCheckBox::clicked, this, &CheckBox::changed);
 }
 
 void CheckBox::tick(bool ticked)
 {
     setChecked(ticked);
-    emit changedByUser(ticked);
+    emit changed(ticked);
 }
 
 QSize CheckBox::sizeHint() const

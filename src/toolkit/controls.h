@@ -6,7 +6,8 @@
 //   same filter, and a refused paste is refused whole with the message typing gives;
 // - a box that takes only some characters refuses Enter, copy and cut as well;
 // - a box takes only what a work file can store;
-// - selecting an option or ticking a box from code runs the same handler as a click;
+// - selecting an option or ticking a box from code runs the page's rules for it, as a
+//   click does, but not what only a click does;
 // - captions wrap, and user text is plain text, never markup or an access key.
 
 #include <QAbstractButton>
@@ -186,12 +187,14 @@ public:
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
-    // Ticks or clears the box and runs the click handler, as a click would.
+    // Ticks or clears the box from code (loading, stepping a list): the page's rules
+    // for the answer run as for a click; what only a person's click does, connected
+    // to `clicked`, does not.
     void tick(bool ticked);
 
 signals:
-    // A user's click or tick(): the one place a page reacts to the box.
-    void changedByUser(bool ticked);
+    // A click or tick(): what the page's rules for the answer follow.
+    void changed(bool ticked);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -199,7 +202,8 @@ protected:
 };
 
 // A set of options of which at most one is selected; none may be, and the set can
-// be cleared again. Selecting from code runs the same handler as a click.
+// be cleared again. Selecting from code runs the page's rules for the choice, as a
+// click does.
 class OptionGroup : public QObject {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <random>
 
 #include "core/packed_list.h"
 
@@ -123,6 +124,55 @@ TEST_F(AuthorList, CountryPlaceholdersAreOrdinaryText)
     list.clearFields(work);
     list.load(work, 1);
     EXPECT_EQ(work.author_nationality, "Country");
+}
+
+// A list finds its records from where the current one lies; that must read and
+// write, byte for byte, what a search from the list's start does: a long walk of
+// loads and stores to neighbours and to far records, past the end too, with records
+// growing and shrinking, and now and then the text changed behind the list's back
+// (two records of one length swapped, so that every mark stays where it was).
+TEST_F(AuthorList, AWalkFromTheKnownPlaceReadsAndWritesAsASearchFromTheStart)
+{
+    std::mt19937 random(20261229);
+    for (int n = 1; n <= 30; ++n)
+        storeNamed(n, "Author " + std::to_string(n));
+    int at = 15;
+    for (int step = 0; step < 4000; ++step) {
+        WorkRecord fresh = work;
+        for (ListPlace &place : fresh.list_places)
+            place = {}; // knows no place: every search starts at the list's start
+        int choice = static_cast<int>(random() % 10);
+        int n = choice < 4 ? at + 1 : choice < 7 ? at - 1 : choice < 8 ? at : 1 + static_cast<int>(random() % 40);
+        n = std::max(n, 1);
+        if (random() % 2) {
+            std::string name(random() % 30, static_cast<char>('a' + random() % 26));
+            for (WorkRecord *w : {&work, &fresh}) {
+                list.clearFields(*w);
+                w->author_name = name;
+                list.store(*w, n);
+            }
+        } else {
+            list.load(work, n);
+            list.load(fresh, n);
+            ASSERT_EQ(work.author_name, fresh.author_name) << "step " << step;
+        }
+        ASSERT_EQ(work.author_list, fresh.author_list) << "step " << step;
+        ASSERT_EQ(list.count(work), list.count(fresh)) << "step " << step;
+        at = n;
+        if (step % 400 == 399) {
+            auto records = splitAt(work.author_list, R);
+            for (std::size_t a = 0; a + 1 < records.size(); ++a)
+                for (std::size_t b = a + 1; b + 1 < records.size(); ++b)
+                    if (records[a].size() == records[b].size() && records[a] != records[b]) {
+                        std::swap(records[a], records[b]);
+                        a = b = records.size();
+                    }
+            std::string swapped;
+            for (std::size_t i = 0; i < records.size(); ++i)
+                swapped += records[i] + (i + 1 < records.size() ? R : "");
+            work.author_list = swapped;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include "core/forms.h"
+#include "core/packed_list.h"
 #include "support/journey.h"
 
 namespace tavro::test {
@@ -104,6 +105,142 @@ TEST_F(PageTurns, WhatPagesShareKeepsEachPictureIconAndShortcut)
         auto *action = shown()->findChild<QAction *>(item);
         ASSERT_TRUE(action) << item;
         EXPECT_EQ(action->shortcut(), QKeySequence(keys)) << item;
+    }
+}
+
+// What a page turn or a step through the author list costs, counted rather than
+// timed: how often an instruction panel takes a text or lays its text out, and how
+// many bytes of the packed lists are read to find records. A loaded answer that
+// put its help into the panel, and a list found again from its start for every
+// load and store, each made a step cost several times what it should.
+class CountedTurns : public Journey {
+public:
+    struct Cost {
+        int panelTexts = 0, panelLayouts = 0;
+        std::size_t bytesScanned = 0;
+    };
+    // Windows made here have their instruction panel watched from the start.
+    Wizard counting{program, pictures, [this](Wizard &w, Page page) {
+                        Window *window = makeWindow(w, page);
+                        if (auto *panel = window ? window->findChild<QPlainTextEdit *>("txtInstruct") : nullptr) {
+                            QObject::connect(panel->document(), &QTextDocument::contentsChanged,
+                                             [this] { ++cost_.panelTexts; });
+                            // A new width lays the whole text out again.
+                            panel->viewport()->installEventFilter(&resizes_);
+                        }
+                        return window;
+                    }};
+
+    void fillAuthors(int count)
+    {
+        work.work_type = WorkType::TX;
+        for (int n = 1; n <= count; ++n) {
+            work.author_name = "Author " + std::to_string(n);
+            work.birth_date_year = "1950";
+            work.author_nationality = "Canada";
+            work.author_nature = "Entire text";
+            // Ticked on some authors, cleared on others: either way loading sets the box.
+            work.pseudo = n % 2 == 0;
+            work.pseudo_name = work.pseudo ? "Pen Name" : "";
+            authorList().store(work, n);
+        }
+        work.num_authors = static_cast<std::int16_t>(count);
+    }
+    Window *current() const
+    {
+        auto windows = counting.windows();
+        return windows.empty() ? nullptr : windows.back();
+    }
+    void press(const char *button)
+    {
+        Window *window = current();
+        ASSERT_TRUE(window);
+        auto *b = window->findChild<QAbstractButton *>(button);
+        ASSERT_TRUE(b) << button;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        settle();
+    }
+    // The cost of Next then Back from a page, which must come back to where it was.
+    Cost nextThenBack()
+    {
+        Page from = current()->page();
+        cost_ = {};
+        std::size_t scanned = bytesScanned();
+        press("cmdNext");
+        press("cmdBack");
+        EXPECT_EQ(current()->page(), from);
+        EXPECT_TRUE(desktop.messages.empty()) << desktop.lastMessage();
+        Cost cost = cost_;
+        cost.bytesScanned = bytesScanned() - scanned;
+        return cost;
+    }
+    std::size_t bytesScanned() const
+    {
+        std::size_t bytes = 0;
+        for (const ListPlace &place : work.list_places)
+            bytes += place.scanned;
+        return bytes;
+    }
+
+private:
+    // Counts the resizes of what it watches.
+    struct Resizes : QObject {
+        int *count;
+        explicit Resizes(int *count) : count(count) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize)
+                ++*count;
+            return false;
+        }
+    };
+    Cost cost_;
+    Resizes resizes_{&cost_.panelLayouts};
+};
+
+TEST_F(CountedTurns, AStepOrATurnSetsEachPanelOnceAtMostAndReadsOneRecord)
+{
+    struct Case {
+        const char *what;
+        int authors;
+        Page page;
+    };
+    const Case cases[] = {
+        {"author 1 <-> 2 of 2", 2, Page::frmAuthorInfo},
+        {"author 1000 <-> 1001 of 2,000", 2000, Page::frmAuthorInfo},
+        {"Form1 <-> Form2", 0, Page::Form1},
+        {"Form1 <-> Form2, 2,000 authors", 2000, Page::Form1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        program.clearWorkRecord();
+        fillAuthors(c.authors);
+        work.work_type = WorkType::TX;
+        work.title = "Harbour Lights";
+        work.year_completed = 2020;
+        work.cur_author_num = static_cast<std::int16_t>(std::max(0, c.authors / 2 - 1));
+        work.author_back = false;
+        const std::string record = authorList().build(work, c.authors);
+        counting.open(c.page);
+        settle();
+        ASSERT_TRUE(current() && current()->page() == c.page);
+        const std::string listBefore = work.author_list;
+
+        Cost cost = nextThenBack();
+        // Each of the two pages shown fills its panel at most once, with the help of
+        // the field that takes the focus; a step onto the next author need not.
+        EXPECT_LE(cost.panelTexts, 2);
+        EXPECT_LE(cost.panelLayouts, 2);
+        if (c.page == Page::frmAuthorInfo)
+            // Storing and loading a neighbour read about one record each, not the list.
+            EXPECT_LE(cost.bytesScanned, 4 * (record.size() + kListRecordMark.size()));
+        else
+            EXPECT_EQ(cost.bytesScanned, 0u);
+        // Nothing was typed: the list is stored back byte for byte.
+        EXPECT_EQ(work.author_list, listBefore);
+        for (Window *w : counting.windows())
+            delete w;
+        settle();
     }
 }
 

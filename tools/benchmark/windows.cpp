@@ -449,8 +449,12 @@ int firstWindow(const std::string &which)
     qApp->setWindowIcon(icon);
     tavro::start(rig.wizard, "");
     settle();
+    bool shown = rig.shown() && rig.shown()->page() == tavro::Page::frmTavroluneOpen;
     std::fflush(stdout);
-    std::_Exit(rig.shown() && rig.shown()->page() == tavro::Page::frmTavroluneOpen ? 0 : 1);
+    // The process ends without unwinding, so its program folder is removed first.
+    std::error_code ignored;
+    std::filesystem::remove_all(rig.place.folder.path(), ignored);
+    std::_Exit(shown ? 0 : 1);
 }
 
 struct ChildResult {
@@ -561,17 +565,22 @@ int runWindowBenchmark(const char *self, int runs)
 {
     // Form1 to Form2 makes a new window each way; the author page steps to the
     // next author in its own window, so its bare equivalent refills one window.
+    // Each has its goal against bare Qt; a step through a long list also costs at
+    // most `ofShortList` times the step through a list of two.
     struct Scenario {
         const char *title;
         std::vector<std::string> args;
         bool sameWindow;
+        double goal;
+        double ofShortList = 0;
     };
     const Scenario scenarios[] = {
-        {"Form1 <-> Form2", {"--turns", "form"}, false},
-        {"Form1 <-> Form2, 9,999 authors", {"--turns", "form", "9999"}, false},
-        {"author 1 <-> 2 of 2", {"--turns", "authors", "2"}, true},
-        {"author 5000 <-> 5001 of 9,999", {"--turns", "authors", "9999"}, true},
+        {"Form1 <-> Form2", {"--turns", "form"}, false, 2},
+        {"Form1 <-> Form2, 9,999 authors", {"--turns", "form", "9999"}, false, 2},
+        {"author 1 <-> 2 of 2", {"--turns", "authors", "2"}, true, 0.6},
+        {"author 5000 <-> 5001 of 9,999", {"--turns", "authors", "9999"}, true, 1, 1.5},
     };
+    double shortListMs = 0;
 
     std::printf("Page turns (Next then Back), median of %d runs of %d turns each\n", runs, kTurns);
     std::printf("  %-32s %9s %10s %10s %7s\n", "", "controls", "ours ms", "bare ms", "ratio");
@@ -587,8 +596,18 @@ int runWindowBenchmark(const char *self, int runs)
         if (!turnFigures(self, runs, bareArgs, bare))
             return 1;
         double ratio = ours.pairMs / bare.pairMs;
-        std::printf("  %-32s %9d %10.2f %10.2f %7.2f  (goal: at most 2) %s\n", s.title, ours.controls,
-                    ours.pairMs, bare.pairMs, ratio, verdict(ratio <= 2));
+        if (s.ofShortList == 0) {
+            std::printf("  %-32s %9d %10.2f %10.2f %7.2f  (goal: at most %g) %s\n", s.title, ours.controls,
+                        ours.pairMs, bare.pairMs, ratio, s.goal, verdict(ratio <= s.goal));
+            if (s.sameWindow)
+                shortListMs = ours.pairMs;
+        } else {
+            double ofShort = ours.pairMs / shortListMs;
+            std::printf("  %-32s %9d %10.2f %10.2f %7.2f  (goal: at most %g, and %.2fx the step of 2 at most %g) "
+                        "%s\n",
+                        s.title, ours.controls, ours.pairMs, bare.pairMs, ratio, s.goal, ofShort, s.ofShortList,
+                        verdict(ratio <= s.goal && ofShort <= s.ofShortList));
+        }
         std::fflush(stdout);
         if (!memoryShown) {
             memoryOurs = ours;

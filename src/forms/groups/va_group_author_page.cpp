@@ -150,8 +150,9 @@ frmGVaAuthorInfo::frmGVaAuthorInfo(Wizard &wizard)
               {pseudonym_, pseudonymLabel})
         .on(anonymous_box_)
         .emptying({pseudonym_});
-    connect(anonymous_box_, &CheckBox::changedByUser, this, [this] { showHelp(anonymousHelp); });
-    connect(pseudo_box_, &CheckBox::changedByUser, this, [this] { showHelp(pseudonymousHelp); });
+    // A person's click shows the box's help; loading ticks them without it.
+    connect(anonymous_box_, &QAbstractButton::clicked, this, [this] { showHelp(anonymousHelp); });
+    connect(pseudo_box_, &QAbstractButton::clicked, this, [this] { showHelp(pseudonymousHelp); });
 
     onLoad([this] {
         // A stored "Country" or an empty text holds no country.

@@ -91,10 +91,10 @@ frmMwCon2::frmMwCon2(Wizard &wizard) : WizardPage(wizard, Page::frmMwCon2)
         p.control->setGeometry(twips(centredLeft(p.width), p.top, p.width, 330));
 
     // A tick, by hand or by the page's own loading, shows that space's texts.
-    connect(deposit_, &CheckBox::changedByUser, this, [this] {
+    connect(deposit_, &CheckBox::changed, this, [this] {
         showHelp(spaceDepositHelp);
     });
-    connect(contribution_, &CheckBox::changedByUser, this, [this] {
+    connect(contribution_, &CheckBox::changed, this, [this] {
         showHelp(spaceContributionHelp);
     });
     onLoad([this] {

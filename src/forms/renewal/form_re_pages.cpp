@@ -206,7 +206,7 @@ frmReOrigReg::frmReOrigReg(Wizard &wizard) : WizardPage(wizard, Page::frmReOrigR
             fill(published_, work.re_pub_mo, work.re_pub_day, work.re_pub_year);
             fill(registration_, work.re_reg_mo, work.re_reg_day, work.re_reg_year);
         });
-    connect(box_, &CheckBox::changedByUser, this, [this] { showHelp(origRegHelp); });
+    connect(box_, &CheckBox::changed, this, [this] { showHelp(origRegHelp); });
     // Only the date row of the chosen form can be typed in.
     auto row = [this](const DateBoxes &date) {
         std::vector<QWidget *> row{date.month, date.day, date.year};

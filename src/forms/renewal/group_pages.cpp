@@ -87,7 +87,7 @@ frmReGroupQ::frmReGroupQ(Wizard &wizard) : WizardPage(wizard, Page::frmReGroupQ)
     group_ = checkBox("Check1", work.group_renewal, "Group Renewal").at(2640, 1000, 2000, 285).help(checkHelp);
     count_ = numberBox("num_group_renewals", work.num_group_renewals, 4).at(9000, 1000, 615, 285);
     QLabel *countLabel = label("Label16", "How many Group Renewals are there?", count_).at(5400, 1030, 3500, 255).bold();
-    connect(group_, &CheckBox::changedByUser, this, [this] { showHelp(checkHelp); });
+    connect(group_, &CheckBox::changed, this, [this] { showHelp(checkHelp); });
     // The tick gives the count back as stored, or 1; a hidden count shows 0.
     showWhile([this] { return group_->isChecked(); }, {countLabel, count_})
         .on(group_)

@@ -18,7 +18,7 @@ void DescriptionPage::describe(QWidget *frame, int top, const DescriptionBox (&b
         auto box = checkBox(b.name, work.*b.field, b.caption, frame)
                        .at(left ? 120 : 3600, top + row * 540, left ? 3360 : (i == 7 ? 2040 : 3360), 480);
         Help help = b.help;
-        connect(box.get(), &CheckBox::changedByUser, this, [this, help](bool ticked) {
+        connect(box.get(), &CheckBox::changed, this, [this, help](bool ticked) {
             if (ticked || !loading())
                 showHelp(help);
         });

@@ -57,7 +57,7 @@ GattPublicationPage::GattPublicationPage(Wizard &wizard) : WizardPage(wizard, Pa
             nation_->setValue(work.published_nation);
         })
         .afterLoading();
-    connect(published_, &CheckBox::changedByUser, this, [this] { showHelp(publishedHelp); });
+    connect(published_, &CheckBox::changed, this, [this] { showHelp(publishedHelp); });
     onLoad([this] { loadedCount_ = work.g_number_of_authors; });
     // A cleared box: Back keeps the stored year and nation for a later tick; every
     // other way out erases them.

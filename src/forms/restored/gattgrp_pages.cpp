@@ -133,7 +133,7 @@ GattGrpDescriptionPage::GattGrpDescriptionPage(Wizard &wizard) : DescriptionPage
         label("Label4", "Nation Work Published In", nation_, part).at(120, 1050, 2200, 255).bold()};
     label("Label6", "yyyy", nullptr, part).at(3240, 510, 600, 255).small();
 
-    connect(published_, &CheckBox::changedByUser, this, [this](bool ticked) {
+    connect(published_, &CheckBox::changed, this, [this](bool ticked) {
         if (ticked || !loading())
             showHelp(publishedHelp);
     });

@@ -143,8 +143,9 @@ frmAuthorInfo::frmAuthorInfo(Wizard &wizard)
                      .help(pseudonymHelp);
     QLabel *pseudonymLabel =
         label("Label17", "Pseudonym Name", pseudonym_, identity).at(3180, 630, 1500, 255).bold();
-    connect(anonymous_, &CheckBox::changedByUser, this, [this] { showHelp(anonymousHelp); });
-    connect(pseudo_, &CheckBox::changedByUser, this, [this] { showHelp(pseudonymHelp); });
+    // A person's click shows the box's help; loading an author ticks them without it.
+    connect(anonymous_, &QAbstractButton::clicked, this, [this] { showHelp(anonymousHelp); });
+    connect(pseudo_, &QAbstractButton::clicked, this, [this] { showHelp(pseudonymHelp); });
     // Ticking Pseudonymous shows the pseudonym whatever Anonymous holds; ticking
     // Anonymous hides it, and clearing Anonymous shows it again while Pseudonymous is ticked.
     showWhile([this] { return pseudo_->isChecked(); }, {pseudonym_, pseudonymLabel})

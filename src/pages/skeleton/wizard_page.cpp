@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <utility>
 
 #include "checks.h"
 #include "core/forms.h"
@@ -274,6 +275,10 @@ void WizardPage::opened()
 {
     updateCaption();
     applyStrip();
+    // Answers set while the page fills itself react as their clicks do, and some ask
+    // the panel for their help; the panel takes only the last help asked for, once
+    // every field is filled, rather than laying out each in turn.
+    holdingHelp_ = true;
     loading_ = true;
     for (auto &load : loads_)
         load();
@@ -281,6 +286,9 @@ void WizardPage::opened()
         if (follower.afterLoading_)
             follower.apply();
     loading_ = false;
+    holdingHelp_ = false;
+    if (heldHelp_)
+        showHelp(*std::exchange(heldHelp_, std::nullopt));
     loaded();
     if (QAction *circulars = menuBar()->findChild<QAction *>("mnuCirc"))
         circulars->setEnabled(options_.circulars && hasCirculars(work.work_type));
@@ -316,6 +324,10 @@ void WizardPage::updateCaption()
 void WizardPage::populate_instruct_examples(const QString &instruction, const QString &heading,
                                             const QString &example, int layoutAs)
 {
+    if (holdingHelp_) {
+        heldHelp_ = Help{heading, instruction, example, layoutAs};
+        return;
+    }
     int length = layoutAs >= 0 ? layoutAs : static_cast<int>(heading.length());
     for (const ExampleLayout &layout : exampleLayouts) {
         if (length >= layout.fromLength) {
@@ -719,7 +731,7 @@ Follower &WizardPage::enableWhile(std::function<bool()> holds, std::vector<QWidg
 
 Follower &Follower::on(CheckBox *answer)
 {
-    QObject::connect(answer, &CheckBox::changedByUser, page_, [this] { apply(); });
+    QObject::connect(answer, &CheckBox::changed, page_, [this] { apply(); });
     return *this;
 }
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -391,6 +392,9 @@ private:
     bool unansweredKeeps(const QObject *control) const;
     std::deque<Follower> followers_;
     bool loading_ = false;
+    // While the page fills its fields, the help last asked for, shown once they are filled.
+    bool holdingHelp_ = false;
+    std::optional<Help> heldHelp_;
 };
 
 // Shows and enables the controls together, or hides and greys them.
