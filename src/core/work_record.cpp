@@ -109,6 +109,7 @@ void WorkRecord::clearEntryPages()
 void WorkRecord::clear()
 {
     work_type = WorkType::NoForm;
+    forgetListPlaces();
     for (const FieldInfo &field : savedFields()) {
         if (field.position >= 300 && field.position <= 327)
             continue;
@@ -166,6 +167,15 @@ void WorkRecord::takeSavedFields(const WorkRecord &other)
 {
     for (const FieldInfo &field : savedFields())
         setFieldText(*this, field, fieldText(other, field));
+    forgetListPlaces();
+}
+
+void WorkRecord::forgetListPlaces()
+{
+    // The lists' texts were replaced whole: where the last current records lay says
+    // nothing of the new texts, even of one as long as the old.
+    for (ListPlace &place : list_places)
+        place = {};
 }
 
 } // namespace tavro

@@ -79,7 +79,9 @@ struct WorkRecord {
 #undef LIST_FIELD
 
     // Where the current record of each packed list lies (one for each list text).
+    // Clearing the record and taking another's saved fields forget them.
     mutable ListPlace list_places[9];
+    void forgetListPlaces();
 
     // Kept across New until the program ends.
     std::string message_text;

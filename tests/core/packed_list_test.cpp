@@ -175,5 +175,35 @@ TEST_F(AuthorList, AWalkFromTheKnownPlaceReadsAndWritesAsASearchFromTheStart)
     }
 }
 
+// A work opened from a file, or a new one, is read from its lists' start: where the
+// last work's current record lay says nothing of it. Here the opened work's author
+// list is as long as the last one's, begins with the same author, and holds three
+// authors where the last held two.
+TEST_F(AuthorList, AnOpenedOrNewWorkIsCountedAndReadFromItsOwnText)
+{
+    WorkRecord three;
+    for (int n = 1; n <= 3; ++n) {
+        list.clearFields(three);
+        three.author_name = n == 1 ? "Ann" : "x";
+        list.store(three, n);
+    }
+    storeNamed(1, "Ann");
+    storeNamed(2, "");
+    storeNamed(2, std::string(three.author_list.size() - work.author_list.size(), 'y'));
+    ASSERT_EQ(work.author_list.size(), three.author_list.size());
+    list.load(work, 1);
+    ASSERT_EQ(list.count(work), 2);
+
+    work.takeSavedFields(three); // File > Open
+    EXPECT_EQ(list.count(work), 3);
+    list.load(work, 3);
+    EXPECT_EQ(work.author_name, "x");
+
+    list.load(work, 1);
+    list.count(work);
+    work.clear(); // File > New
+    EXPECT_EQ(list.count(work), 0);
+}
+
 } // namespace
 } // namespace tavro
