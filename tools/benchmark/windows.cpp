@@ -450,10 +450,10 @@ int firstWindow(const std::string &which)
     tavro::start(rig.wizard, "");
     settle();
     bool shown = rig.shown() && rig.shown()->page() == tavro::Page::frmTavroluneOpen;
+    // The process ends without unwinding, so it leaves its program folder behind; the
+    // parent removes it once the run is timed, so that the removal is not timed too.
+    std::printf("folder %s\n", rig.place.folder.path().c_str());
     std::fflush(stdout);
-    // The process ends without unwinding, so its program folder is removed first.
-    std::error_code ignored;
-    std::filesystem::remove_all(rig.place.folder.path(), ignored);
     std::_Exit(shown ? 0 : 1);
 }
 
@@ -500,6 +500,18 @@ ChildResult child(const char *self, std::vector<std::string> args)
     std::filesystem::remove(outPath);
     r.ok = status == 0;
     return r;
+}
+
+// Removes the program folder a first-window run named on its line "folder PATH".
+void removeProgramFolder(const ChildResult &run)
+{
+    const std::string key = "folder ";
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key, 0) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(line.substr(key.size()), ignored);
+        }
 }
 
 struct TurnFigures {
@@ -620,6 +632,7 @@ int runWindowBenchmark(const char *self, int runs)
     for (int i = 0; i < runs; ++i) {
         ChildResult ours = child(self, {"--first", "real"});
         ChildResult bare = child(self, {"--first", "bare"});
+        removeProgramFolder(ours);
         if (!ours.ok || !bare.ok) {
             std::fprintf(stderr, "A first-window run failed.\n");
             return 1;
