@@ -10,6 +10,8 @@
 #include <map>
 #include <utility>
 
+#include "kept_parts.h"
+
 namespace tavro {
 
 namespace {
@@ -28,18 +30,26 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        shared(option, [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+        shared(option, [&](const QStyleOption *o) {
+            drawKept(keptPartKey(element, o, widget), o, painter,
+                     [&](const QStyleOption *at, QPainter *p) { QProxyStyle::drawPrimitive(element, at, p, widget); });
+        });
     }
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
-        shared(option, [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
+        shared(option, [&](const QStyleOption *o) {
+            drawKept(keptPartKey(element, o, widget), o, painter,
+                     [&](const QStyleOption *at, QPainter *p) { QProxyStyle::drawControl(element, at, p, widget); });
+        });
     }
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
         shared(option, [&](const QStyleOption *o) {
-            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(o), painter, widget);
+            drawKept(keptPartKey(control, o, widget), o, painter, [&](const QStyleOption *at, QPainter *p) {
+                QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(at), p, widget);
+            });
         });
     }
 

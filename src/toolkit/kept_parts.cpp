@@ -1,0 +1,179 @@
+#include "kept_parts.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QRegion>
+#include <QStyleOption>
+#include <cmath>
+#include <memory>
+
+namespace tavro {
+
+namespace {
+
+// Pictures larger than this are not worth keeping.
+constexpr int kLargestKept = 1024 * 1024;
+
+bool keeping = true;
+
+// The part's size, state and direction, and the kind of control it belongs to (a
+// style may draw a part otherwise for one kind). Only a part drawn with the
+// program's own palette is kept: a control with colours of its own would add
+// pictures no other control could use.
+QString baseKey(char kind, const QStyleOption *o, const QWidget *widget)
+{
+    if (!o || o->palette.cacheKey() != QApplication::palette().cacheKey())
+        return {};
+    return QString("tavro-%1-%2x%3-%4-%5-%6")
+        .arg(kind)
+        .arg(o->rect.width())
+        .arg(o->rect.height())
+        .arg(static_cast<uint>(o->state))
+        .arg(static_cast<int>(o->direction))
+        .arg(widget ? widget->metaObject()->className() : "");
+}
+
+QString frameKey(char kind, const QStyleOption *o, const QWidget *widget)
+{
+    auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(o);
+    QString key = baseKey(kind, o, widget);
+    if (!frame || key.isEmpty())
+        return {};
+    return key + QString("-%1-%2-%3-%4")
+                     .arg(frame->lineWidth)
+                     .arg(frame->midLineWidth)
+                     .arg(static_cast<int>(frame->features))
+                     .arg(static_cast<int>(frame->frameShape));
+}
+
+std::unique_ptr<QStyleOption> copied(const QStyleOption *o)
+{
+    if (auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(o))
+        return std::make_unique<QStyleOptionSlider>(*bar);
+    if (auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(o))
+        return std::make_unique<QStyleOptionFrame>(*frame);
+    return std::make_unique<QStyleOption>(*o);
+}
+
+// The pixels to the point of what the painter paints on, or 0 where a kept picture
+// would not copy one to one: a painter that turns or scales, lies between pixels,
+// fades or mixes other than by laying over, that paints at a part of a pixel to
+// the point or at another scale than its device's, or on a printer or into a
+// recording.
+int pixelsToThePoint(const QPainter *painter, const QStyleOption *o)
+{
+    QPaintDevice *device = painter->device();
+    if (!device)
+        return 0;
+    int type = device->devType();
+    if (type != QInternal::Widget && type != QInternal::Pixmap && type != QInternal::Image)
+        return 0;
+    const qreal ratio = device->devicePixelRatio();
+    const QTransform t = painter->deviceTransform();
+    bool whole = ratio >= 1 && ratio <= 8 && ratio == std::floor(ratio) && t.type() <= QTransform::TxScale &&
+                 t.m11() == ratio && t.m22() == ratio && t.dx() == std::floor(t.dx()) &&
+                 t.dy() == std::floor(t.dy());
+    if (!whole || painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        o->rect.width() <= 0 || o->rect.height() <= 0 || o->rect.width() * o->rect.height() > kLargestKept)
+        return 0;
+    return static_cast<int>(ratio);
+}
+
+// Copies the picture one to one. A frame around a control that paints its own
+// background is painted with that control cut out, and under such a cut a copy
+// would go the general way again, so it is copied once for each whole rectangle
+// left to paint.
+void copyPicture(QPainter *painter, const QPoint &at, const QPixmap &picture)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QPaintEngine *engine = painter->paintEngine();
+    QRegion system = engine ? engine->systemClip() : QRegion();
+    if (painter->hasClipping() || system.rectCount() <= 1) {
+        painter->drawPixmap(at, picture);
+    } else {
+        const QTransform toDevice = painter->deviceTransform();
+        const QTransform fromDevice = toDevice.inverted();
+        QRect area =
+            toDevice.mapRect(QRectF(QRect(at, picture.deviceIndependentSize().toSize()))).toAlignedRect();
+        for (const QRect &part : system & area) {
+            painter->setClipRect(fromDevice.mapRect(QRectF(part)), Qt::ReplaceClip);
+            painter->drawPixmap(at, picture);
+        }
+    }
+    painter->restore();
+}
+
+} // namespace
+
+QString keptPartKey(QStyle::PrimitiveElement element, const QStyleOption *o, const QWidget *widget)
+{
+    if (element == QStyle::PE_FrameLineEdit)
+        return baseKey('L', o, widget);
+    if (element != QStyle::PE_FrameGroupBox)
+        return {};
+    // A box's frame starts below its caption's line.
+    auto *box = qobject_cast<const QGroupBox *>(widget);
+    QString key = frameKey('G', o, widget);
+    if (!box || key.isEmpty())
+        return {};
+    return key + QString("-%1-%2-%3").arg(o->fontMetrics.height()).arg(box->isCheckable()).arg(box->title().isEmpty());
+}
+
+QString keptPartKey(QStyle::ControlElement element, const QStyleOption *o, const QWidget *widget)
+{
+    return element == QStyle::CE_ShapedFrame ? frameKey('F', o, widget) : QString();
+}
+
+QString keptPartKey(QStyle::ComplexControl control, const QStyleOption *o, const QWidget *widget)
+{
+    auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(o);
+    QString key = control == QStyle::CC_ScrollBar ? baseKey('S', o, widget) : QString();
+    if (!bar || key.isEmpty())
+        return {};
+    return key + QString("-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                     .arg(static_cast<int>(bar->orientation))
+                     .arg(bar->minimum)
+                     .arg(bar->maximum)
+                     .arg(bar->sliderPosition)
+                     .arg(bar->singleStep)
+                     .arg(bar->pageStep)
+                     .arg(bar->upsideDown)
+                     .arg(static_cast<int>(bar->subControls))
+                     .arg(static_cast<int>(bar->activeSubControls));
+}
+
+void drawKept(const QString &key, const QStyleOption *o, QPainter *painter, const DrawPart &draw)
+{
+    int ratio = keeping && !key.isEmpty() ? pixelsToThePoint(painter, o) : 0;
+    if (ratio == 0) {
+        draw(o, painter);
+        return;
+    }
+    QString fullKey = key + QString("-@%1").arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(fullKey, &picture)) {
+        picture = QPixmap(o->rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHints(painter->renderHints());
+        p.setFont(painter->font());
+        p.setPen(painter->pen());
+        p.setBrush(painter->brush());
+        std::unique_ptr<QStyleOption> atOrigin = copied(o);
+        atOrigin->rect.moveTo(0, 0);
+        draw(atOrigin.get(), &p);
+        p.end();
+        QPixmapCache::insert(fullKey, picture);
+    }
+    copyPicture(painter, o->rect.topLeft(), picture);
+}
+
+void keepParts(bool on) { keeping = on; }
+
+} // namespace tavro
