@@ -1,6 +1,7 @@
 #include "kept_parts.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPaintEngine>
 #include <QPainter>
@@ -19,6 +20,7 @@ namespace {
 constexpr int kLargestKept = 1024 * 1024;
 
 bool keeping = true;
+KeptPartCounts counts;
 
 // The part's size, state and direction, and the kind of control it belongs to (a
 // style may draw a part otherwise for one kind). Only a part drawn with the
@@ -26,8 +28,10 @@ bool keeping = true;
 // pictures no other control could use.
 QString baseKey(char kind, const QStyleOption *o, const QWidget *widget)
 {
-    if (!o || o->palette.cacheKey() != QApplication::palette().cacheKey())
+    if (!o || o->palette.cacheKey() != QApplication::palette().cacheKey()) {
+        ++counts.drawnDirectly;
         return {};
+    }
     return QString("tavro-%1-%2x%3-%4-%5-%6")
         .arg(kind)
         .arg(o->rect.width())
@@ -37,11 +41,14 @@ QString baseKey(char kind, const QStyleOption *o, const QWidget *widget)
         .arg(widget ? widget->metaObject()->className() : "");
 }
 
+// A frame of no shape draws nothing: every label is one, and it is not kept.
 QString frameKey(char kind, const QStyleOption *o, const QWidget *widget)
 {
     auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(o);
+    if (!frame || (kind == 'F' && frame->frameShape == QFrame::NoFrame))
+        return {};
     QString key = baseKey(kind, o, widget);
-    if (!frame || key.isEmpty())
+    if (key.isEmpty())
         return {};
     return key + QString("-%1-%2-%3-%4")
                      .arg(frame->lineWidth)
@@ -149,8 +156,13 @@ QString keptPartKey(QStyle::ComplexControl control, const QStyleOption *o, const
 
 void drawKept(const QString &key, const QStyleOption *o, QPainter *painter, const DrawPart &draw)
 {
-    int ratio = keeping && !key.isEmpty() ? pixelsToThePoint(painter, o) : 0;
+    if (key.isEmpty()) {
+        draw(o, painter);
+        return;
+    }
+    int ratio = keeping ? pixelsToThePoint(painter, o) : 0;
     if (ratio == 0) {
+        ++counts.drawnDirectly;
         draw(o, painter);
         return;
     }
@@ -170,10 +182,14 @@ void drawKept(const QString &key, const QStyleOption *o, QPainter *painter, cons
         draw(atOrigin.get(), &p);
         p.end();
         QPixmapCache::insert(fullKey, picture);
+        ++counts.made;
     }
+    ++counts.copied;
     copyPicture(painter, o->rect.topLeft(), picture);
 }
 
 void keepParts(bool on) { keeping = on; }
+
+const KeptPartCounts &keptPartCounts() { return counts; }
 
 } // namespace tavro

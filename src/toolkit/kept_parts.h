@@ -36,4 +36,12 @@ void drawKept(const QString &key, const QStyleOption *option, QPainter *painter,
 // pictures show beside what the style draws directly.
 void keepParts(bool on);
 
+// How many pictures were made, how many parts were copied from one, and how many
+// parts of a kind that is kept were drawn directly all the same: for checks that
+// a page turn paints from kept pictures.
+struct KeptPartCounts {
+    long made = 0, copied = 0, drawnDirectly = 0;
+};
+const KeptPartCounts &keptPartCounts();
+
 } // namespace tavro

@@ -9,6 +9,7 @@
 #include "core/forms.h"
 #include "core/packed_list.h"
 #include "support/journey.h"
+#include "toolkit/kept_parts.h"
 
 namespace tavro::test {
 namespace {
@@ -109,15 +110,19 @@ TEST_F(PageTurns, WhatPagesShareKeepsEachPictureIconAndShortcut)
 }
 
 // What a page turn or a step through the author list costs, counted rather than
-// timed: how often an instruction panel takes a text or lays its text out, and how
-// many bytes of the packed lists are read to find records. A loaded answer that
-// put its help into the panel, and a list found again from its start for every
-// load and store, each made a step cost several times what it should.
+// timed: how often an instruction panel takes a text or lays its text out, how
+// many bytes of the packed lists are read to find records, and how many text box
+// outlines, frames and scroll bars are drawn afresh rather than copied from the
+// pictures the style keeps. A loaded answer that put its help into the panel, a
+// list found again from its start for every load and store, and those parts drawn
+// afresh (each handed in pieces to worker threads) each made a step or a turn cost
+// several times what it should.
 class CountedTurns : public Journey {
 public:
     struct Cost {
         int panelTexts = 0, panelLayouts = 0;
         std::size_t bytesScanned = 0;
+        long picturesMade = 0, partsDrawnAfresh = 0, partsCopied = 0;
     };
     // Windows made here have their instruction panel watched from the start.
     Wizard counting{program, pictures, [this](Wizard &w, Page page) {
@@ -166,12 +171,16 @@ public:
         Page from = current()->page();
         cost_ = {};
         std::size_t scanned = bytesScanned();
+        const KeptPartCounts parts = keptPartCounts();
         press("cmdNext");
         press("cmdBack");
         EXPECT_EQ(current()->page(), from);
         EXPECT_TRUE(desktop.messages.empty()) << desktop.lastMessage();
         Cost cost = cost_;
         cost.bytesScanned = bytesScanned() - scanned;
+        cost.picturesMade = keptPartCounts().made - parts.made;
+        cost.partsDrawnAfresh = keptPartCounts().drawnDirectly - parts.drawnDirectly;
+        cost.partsCopied = keptPartCounts().copied - parts.copied;
         return cost;
     }
     std::size_t bytesScanned() const
@@ -238,6 +247,13 @@ TEST_F(CountedTurns, AStepOrATurnSetsEachPanelOnceAtMostAndReadsOneRecord)
             EXPECT_EQ(cost.bytesScanned, 0u);
         // Nothing was typed: the list is stored back byte for byte.
         EXPECT_EQ(work.author_list, listBefore);
+        // Every outline, frame and scroll bar is copied from a kept picture, and
+        // once both pages have been shown no picture is made again.
+        EXPECT_EQ(cost.partsDrawnAfresh, 0);
+        EXPECT_GT(cost.partsCopied, 0);
+        Cost again = nextThenBack();
+        EXPECT_EQ(again.picturesMade, 0);
+        EXPECT_EQ(again.partsDrawnAfresh, 0);
         for (Window *w : counting.windows())
             delete w;
         settle();
