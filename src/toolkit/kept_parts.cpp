@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include <QStyleOption>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace tavro {
 
@@ -115,6 +117,96 @@ void copyPicture(QPainter *painter, const QPoint &at, const QPixmap &picture)
     painter->restore();
 }
 
+// A part is kept whole or, for a frame with nothing drawn inside it, as the four
+// bands around its empty middle (top, bottom, left, right): the middle, most of a
+// large frame, need not be kept or copied. Places and sizes are in pixels of the
+// picture, in whole points.
+struct Piece {
+    QPixmap picture;
+    QPoint at;
+};
+
+// The empty middle of a drawn frame: the rectangle around the centre in which
+// nothing was drawn, its sides on whole points, or an empty rectangle where the
+// centre was drawn on or the middle is too small to be worth leaving out.
+QRect emptyMiddle(const QImage &drawn, int ratio)
+{
+    const int w = drawn.width(), h = drawn.height(), cx = w / 2, cy = h / 2;
+    auto clear = [&](int x, int y) { return drawn.pixel(x, y) == 0; };
+    if (w < 8 * ratio || h < 8 * ratio || !clear(cx, cy))
+        return {};
+    int left = cx, right = cx, top = cy, bottom = cy;
+    while (left > 0 && clear(left - 1, cy))
+        --left;
+    while (right < w - 1 && clear(right + 1, cy))
+        ++right;
+    while (top > 0 && clear(cx, top - 1))
+        --top;
+    while (bottom < h - 1 && clear(cx, bottom + 1))
+        ++bottom;
+    auto up = [ratio](int v) { return (v + ratio - 1) / ratio * ratio; };
+    auto down = [ratio](int v) { return v / ratio * ratio; };
+    QRect middle(QPoint(up(left), up(top)), QPoint(down(right + 1) - 1, down(bottom + 1) - 1));
+    if (middle.left() <= 0 || middle.top() <= 0 || middle.right() >= w - 1 || middle.bottom() >= h - 1 ||
+        middle.width() * middle.height() * 2 < w * h)
+        return {};
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            if (line[x] != 0)
+                return {};
+    }
+    return middle;
+}
+
+QPixmap pieceOf(const QImage &drawn, const QRect &area, int ratio)
+{
+    QPixmap piece = QPixmap::fromImage(drawn.copy(area));
+    piece.setDevicePixelRatio(ratio);
+    return piece;
+}
+
+std::vector<Piece> keepPieces(const QString &key, const QImage &drawn, int ratio)
+{
+    const QRect middle = emptyMiddle(drawn, ratio);
+    if (middle.isEmpty()) {
+        Piece whole{pieceOf(drawn, drawn.rect(), ratio), {}};
+        QPixmapCache::insert(key, whole.picture);
+        return {whole};
+    }
+    const int w = drawn.width(), h = drawn.height();
+    const QRect bands[] = {
+        {0, 0, w, middle.top()},
+        {0, middle.bottom() + 1, w, h - middle.bottom() - 1},
+        {0, middle.top(), middle.left(), middle.height()},
+        {middle.right() + 1, middle.top(), w - middle.right() - 1, middle.height()},
+    };
+    std::vector<Piece> pieces;
+    for (int i = 0; i < 4; ++i) {
+        Piece piece{pieceOf(drawn, bands[i], ratio), bands[i].topLeft()};
+        QPixmapCache::insert(key + QString("/%1").arg(i), piece.picture);
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// The kept pieces, placed by their sizes, or none if any of them is gone.
+std::vector<Piece> keptPieces(const QString &key, const QSize &size)
+{
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return {{picture, {}}};
+    QPixmap band[4];
+    for (int i = 0; i < 4; ++i)
+        if (!QPixmapCache::find(key + QString("/%1").arg(i), &band[i]))
+            return {};
+    const int top = band[0].height(), bottomAt = size.height() - band[1].height();
+    return {{band[0], {0, 0}},
+            {band[1], {0, bottomAt}},
+            {band[2], {0, top}},
+            {band[3], {size.width() - band[3].width(), top}}};
+}
+
 } // namespace
 
 QString keptPartKey(QStyle::PrimitiveElement element, const QStyleOption *o, const QWidget *widget)
@@ -166,13 +258,14 @@ void drawKept(const QString &key, const QStyleOption *o, QPainter *painter, cons
         draw(o, painter);
         return;
     }
-    QString fullKey = key + QString("-@%1").arg(ratio);
-    QPixmap picture;
-    if (!QPixmapCache::find(fullKey, &picture)) {
-        picture = QPixmap(o->rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
+    const QString fullKey = key + QString("-@%1").arg(ratio);
+    const QSize size = o->rect.size() * ratio;
+    std::vector<Piece> pieces = keptPieces(fullKey, size);
+    if (pieces.empty()) {
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
         p.setRenderHints(painter->renderHints());
         p.setFont(painter->font());
         p.setPen(painter->pen());
@@ -181,11 +274,12 @@ void drawKept(const QString &key, const QStyleOption *o, QPainter *painter, cons
         atOrigin->rect.moveTo(0, 0);
         draw(atOrigin.get(), &p);
         p.end();
-        QPixmapCache::insert(fullKey, picture);
+        pieces = keepPieces(fullKey, drawn, ratio);
         ++counts.made;
     }
     ++counts.copied;
-    copyPicture(painter, o->rect.topLeft(), picture);
+    for (const Piece &piece : pieces)
+        copyPicture(painter, o->rect.topLeft() + piece.at / ratio, piece.picture);
 }
 
 void keepParts(bool on) { keeping = on; }

@@ -8,7 +8,8 @@
 // A turns child makes 300 turns (150 of Next then Back) and prints the median time
 // of a Next-then-Back pair, the resident memory after turn 20 and after turn 300,
 // and, for the real pages, the mix of controls of the two windows it turned
-// between, which the bare child then builds.
+// between, which the bare child then builds. The runs of ours and of bare Qt
+// alternate.
 
 #include "windows.h"
 
@@ -520,29 +521,62 @@ struct TurnFigures {
     std::string mixA, mixB;
 };
 
-bool turnFigures(const char *self, int runs, const std::vector<std::string> &args, TurnFigures &f)
-{
+// The runs of one side of a comparison, gathered as they come.
+struct TurnRuns {
     std::vector<double> pair, late, growth, heapGrowth;
+    TurnFigures first;
+
+    void add(const ChildResult &r)
+    {
+        if (pair.empty()) {
+            first.mixA = r.value("mix_a");
+            first.mixB = r.value("mix_b");
+            first.controls = static_cast<int>(r.number("controls"));
+        }
+        pair.push_back(r.number("pair_ms"));
+        late.push_back(r.number("rss_late"));
+        growth.push_back(r.number("rss_late") - r.number("rss_early"));
+        heapGrowth.push_back(r.number("heap_late") - r.number("heap_early"));
+    }
+    TurnFigures figures() const
+    {
+        TurnFigures f = first;
+        f.pairMs = median(pair);
+        f.lateKb = median(late);
+        f.growthKb = median(growth);
+        f.heapGrowthKb = median(heapGrowth);
+        return f;
+    }
+};
+
+// Runs ours and the bare equivalent in turn, so that a machine growing busier or
+// quieter over the minutes of a run moves both sides alike. The bare side builds
+// the mix of controls that our first run reports.
+bool turnFigures(const char *self, int runs, const std::vector<std::string> &args, bool sameWindow,
+                 TurnFigures &ours, TurnFigures &bare)
+{
+    TurnRuns ourRuns, bareRuns;
+    std::vector<std::string> bareArgs;
     for (int i = 0; i < runs; ++i) {
         ChildResult r = child(self, args);
         if (!r.ok) {
             std::fprintf(stderr, "A measuring run (%s) failed.\n", args[1].c_str());
             return false;
         }
-        pair.push_back(r.number("pair_ms"));
-        late.push_back(r.number("rss_late"));
-        growth.push_back(r.number("rss_late") - r.number("rss_early"));
-        heapGrowth.push_back(r.number("heap_late") - r.number("heap_early"));
-        if (i == 0) {
-            f.mixA = r.value("mix_a");
-            f.mixB = r.value("mix_b");
-            f.controls = static_cast<int>(r.number("controls"));
+        ourRuns.add(r);
+        if (i == 0)
+            bareArgs = sameWindow ? std::vector<std::string>{"--turns", "refill", ourRuns.first.mixA}
+                                  : std::vector<std::string>{"--turns", "bare", ourRuns.first.mixA,
+                                                             ourRuns.first.mixB};
+        ChildResult b = child(self, bareArgs);
+        if (!b.ok) {
+            std::fprintf(stderr, "A measuring run (%s) failed.\n", bareArgs[1].c_str());
+            return false;
         }
+        bareRuns.add(b);
     }
-    f.pairMs = median(pair);
-    f.lateKb = median(late);
-    f.growthKb = median(growth);
-    f.heapGrowthKb = median(heapGrowth);
+    ours = ourRuns.figures();
+    bare = bareRuns.figures();
     return true;
 }
 
@@ -600,12 +634,7 @@ int runWindowBenchmark(const char *self, int runs)
     TurnFigures memoryOurs, memoryBare;
     for (const Scenario &s : scenarios) {
         TurnFigures ours, bare;
-        if (!turnFigures(self, runs, s.args, ours))
-            return 1;
-        std::vector<std::string> bareArgs = {"--turns", "bare", ours.mixA, ours.mixB};
-        if (s.sameWindow)
-            bareArgs = {"--turns", "refill", ours.mixA};
-        if (!turnFigures(self, runs, bareArgs, bare))
+        if (!turnFigures(self, runs, s.args, s.sameWindow, ours, bare))
             return 1;
         double ratio = ours.pairMs / bare.pairMs;
         if (s.ofShortList == 0) {
