@@ -24,18 +24,19 @@ constexpr int kLargestKept = 1024 * 1024;
 bool keeping = true;
 KeptPartCounts counts;
 
-// The part's size, state and direction, and the kind of control it belongs to (a
-// style may draw a part otherwise for one kind). Only a part drawn with the
-// program's own palette is kept: a control with colours of its own would add
-// pictures no other control could use.
+// The palette, the part's size, state and direction, and the kind of control it
+// belongs to (a style may draw a part otherwise for one kind). Only a part drawn
+// with the program's own palette is kept: a control with colours of its own would
+// add pictures no other control could use.
 QString baseKey(char kind, const QStyleOption *o, const QWidget *widget)
 {
     if (!o || o->palette.cacheKey() != QApplication::palette().cacheKey()) {
         ++counts.drawnDirectly;
         return {};
     }
-    return QString("tavro-%1-%2x%3-%4-%5-%6")
+    return QString("tavro-%1-%2x%3-%4-%5-%6-%7")
         .arg(kind)
+        .arg(o->palette.cacheKey())
         .arg(o->rect.width())
         .arg(o->rect.height())
         .arg(static_cast<uint>(o->state))
