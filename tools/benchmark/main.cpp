@@ -143,11 +143,12 @@ static int fillBenchmark(int runs)
 
 int main(int argc, char **argv)
 {
+    // The windows are measured without a screen, as the tests run them, also when a
+    // measuring run is started by hand.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int status = bench::runChild(argc, argv);
     if (status >= 0)
         return status;
-    // The windows are measured without a screen, as the tests run them.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (int failed = bench::runWindowBenchmark(argv[0], runs))
         return failed;
