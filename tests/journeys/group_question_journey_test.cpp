@@ -200,6 +200,50 @@ TEST_F(GroupQuestion, FormVaAsksAboutAGroupOfPhotographs)
     EXPECT_EQ(page(), Page::frmGrCpQ);
 }
 
+// The panel shows the help of the question last loaded or clicked, never the help
+// that an inner reset of a later question asked for on its way.
+TEST_F(GroupQuestion, ThePhotographsPanelFollowsTheLastQuestionAnswered)
+{
+    const std::string none = "", calendar = "1st published same calendar year";
+    struct Step {
+        const char *what; // "load on", "load off" or a button
+        std::string heading;
+    };
+    const Step steps[] = {
+        {"load off", none},
+        {"v_group_photo(0)", none},
+        {"v_same_author(0)", none},
+        {"v_same_claimant(0)", none},
+        {"v_published_twelve(1)", calendar},
+        {"v_published_twelve(0)", calendar},
+        {"v_same_claimant(0)", none}, // resets the calendar-year answer to No
+        {"v_published_twelve(0)", calendar},
+        {"v_same_author(1)", none}, // hides the questions after it
+        {"v_same_author(0)", none},
+        {"v_same_claimant(1)", none},
+        {"load on", calendar},
+        {"v_group_photo(1)", none},
+        {"load on", calendar},
+        {"v_same_claimant(1)", none},
+        {"v_group_photo(0)", none},
+    };
+    work.work_type = VA;
+    for (const Step &step : steps) {
+        std::string what = step.what;
+        if (what.starts_with("load")) {
+            leaveAll();
+            work.va_group_photo = what == "load on";
+            work.number_of_photographs = work.va_group_photo ? 5 : 0;
+            open(Page::frmVaGroupPhoto);
+            screenshot("frmVaGroupPhoto-" + what.substr(5));
+        } else {
+            click(step.what);
+        }
+        EXPECT_EQ(control<QLabel>("lblEx")->text().toStdString(), step.heading)
+            << "after " << what << " (step " << &step - steps << ")";
+    }
+}
+
 // A group of photographs answered No leaves no trace of its previous title, by any
 // way off the page; a previous title the user typed stays.
 TEST_F(GroupQuestion, WithdrawingTheGroupOfPhotographsTakesItsPreviousTitle)

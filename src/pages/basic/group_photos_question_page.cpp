@@ -42,10 +42,6 @@ frmVaGroupPhoto::frmVaGroupPhoto(Wizard &wizard)
             answers->buttons()[i]->setParent(buttons);
             answers->buttons()[i]->setGeometry(twips(720 * i, 0, 700, 300));
         }
-        // The questions show their help when answered, not when they take the focus.
-        const Help &help = q == 3 ? calendarHelp : conditionsHelp;
-        connect(answers, &OptionGroup::chosen, this,
-                [this, help] { showHelp(help); });
         std::vector<QWidget *> parts{caption, buttons};
         if (q == 1) {
             caption->setFixedWidth(px(3240)); // up to its note beside it
@@ -62,6 +58,11 @@ frmVaGroupPhoto::frmVaGroupPhoto(Wizard &wizard)
                          "Give the number of photographs in the group you are registering.", "24"});
     count_ = {label("Label2", "How many Photographs are you registering?", photos_).at(2760, 4125, 3855, 255).bold(),
               photos_};
+    // The questions show their help when answered, not when they take the focus: the
+    // help of the answer given, after the later questions it reset have shown theirs.
+    cascade_->onAnswered = [this](std::size_t question, bool) {
+        showHelp(question == 3 ? calendarHelp : conditionsHelp);
+    };
     cascade_->onLast = [this](bool yes) {
         showAndEnable(count_, yes);
         photos_->setText(yes ? QString::number(work.number_of_photographs ? work.number_of_photographs : 2)

@@ -40,11 +40,13 @@ void YesNoCascade::answered(std::size_t question, int index)
     if (question + 1 == questions_.size()) {
         if (onLast)
             onLast(yes);
-        return;
+    } else {
+        show(question + 1, yes);
+        if (!yes || question + 2 == questions_.size())
+            questions_[question + 1].answers->select(1);
     }
-    show(question + 1, yes);
-    if (!yes || question + 2 == questions_.size())
-        questions_[question + 1].answers->select(1);
+    if (onAnswered)
+        onAnswered(question, yes);
 }
 
 } // namespace tavro

@@ -22,6 +22,9 @@ public:
     void add(OptionGroup *answers, std::vector<QWidget *> parts);
     // What the last answer shows or hides.
     std::function<void(bool yes)> onLast;
+    // Runs once an answer has had all its effects, the later questions it reset
+    // included, so that what it shows (a help text) is not overwritten by theirs.
+    std::function<void(std::size_t question, bool yes)> onAnswered;
 
     bool allYes() const;
     // The opening answers: Yes to every question, in order, or No to the first.
