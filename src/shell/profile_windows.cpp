@@ -156,8 +156,10 @@ frmSaveProfile::frmSaveProfile(Wizard &wizard) : Window(wizard, Page::frmSavePro
 
 void frmSaveProfile::opened()
 {
+    profile_ = program.profile;
+    caller_ = work.profile_caller_form;
     // A name the editor could not save under is offered for correction.
-    name_->takeText(QString::fromStdString(trimBlanks(program.profile.prof_name)));
+    name_->takeText(QString::fromStdString(trimBlanks(profile_.prof_name)));
     QTimer::singleShot(0, name_, [box = name_] { box->setFocus(); });
 }
 
@@ -175,10 +177,11 @@ void frmSaveProfile::finish()
         return;
     }
     Profile &profile = program.profile;
+    profile = profile_;
     profile.prof_name = typed;
     if (!program.profiles.saveProfile(profile.prof_name))
         return;
-    wizard.refreshProfiles(work.profile_caller_form);
+    wizard.refreshProfiles(caller_);
     leave();
 }
 

@@ -31,6 +31,11 @@ public:
 
 private:
     TextBox *name_;
+    // The profile the editor handed over and the window it was started from, kept
+    // apart from the shared record and the work record: the dialog is not modal, and a
+    // page's Profiles > Load or New may change those while it waits for a name.
+    Profile profile_;
+    std::string caller_;
 };
 
 } // namespace tavro

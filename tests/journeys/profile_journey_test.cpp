@@ -1,6 +1,7 @@
 // Profiles made, listed, edited and loaded through the real windows.
 
 #include <QMenu>
+#include <map>
 
 #include "core/forms.h"
 #include "core/profile.h"
@@ -26,7 +27,81 @@ struct ProfileJourney : test::Journey {
     }
     bool menuEnabled(const char *menuName) { return shown()->findChild<QMenu *>(menuName)->isEnabled(); }
     Window *editor() { return wizard.find(Page::frmNewProfile); }
+
+    // Driving one window of several on screen, by its page.
+    Window *in(Page page)
+    {
+        Window *window = wizard.find(page);
+        EXPECT_TRUE(window) << pageName(page) << " is not open";
+        return window;
+    }
+    void typeIn(Page page, const char *box, const QString &text)
+    {
+        if (Window *window = in(page)) {
+            auto *line = window->findChild<TextBox *>(box);
+            line->setFocus();
+            QTest::keyClicks(line, text);
+        }
+        settle();
+    }
+    void clickIn(Page page, const char *button)
+    {
+        if (Window *window = in(page))
+            QTest::mouseClick(window->findChild<QAbstractButton *>(button), Qt::LeftButton);
+        settle();
+    }
+    void menuIn(Page page, const char *item)
+    {
+        QAction *action = in(page) ? in(page)->findChild<QAction *>(item) : nullptr;
+        EXPECT_TRUE(action && action->isEnabled()) << item;
+        if (action)
+            action->trigger();
+        settle();
+    }
+    QString boxIn(Page page, const char *box)
+    {
+        Window *window = wizard.find(page);
+        return window ? window->findChild<TextBox *>(box)->text()
+                      : "<" + QString(pageName(page)) + " is not open>";
+    }
+    void putHome()
+    {
+        std::filesystem::create_directories(folder / "profiles");
+        test::writeBytes(file("Home.tvp"), kHome);
+    }
+    static constexpr const char *kHome = "Home\x9D"
+                                         "Hana\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D"
+                                         "\x9D\x9D\x9D\x9D"
+                                         "HomeOrg\r\n";
 };
+
+// The Save Profile dialog is not modal: a page may load another profile while it
+// waits for a name, and Finish still writes what the editor held.
+TEST_F(ProfileJourney, SaveProfileWritesWhatTheEditorHeldWhateverAPageLoadsMeanwhile)
+{
+    putHome();
+    work.work_type = CA;
+    open(Page::frmCa1);
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Typed");
+    typeIn(Page::frmNewProfile, "prof_org", "TypedOrg");
+    clickIn(Page::frmNewProfile, "cmdSave");
+    EXPECT_FALSE(editor());
+    ASSERT_TRUE(wizard.find(Page::frmSaveProfile));
+
+    menuIn(Page::frmCa1, "mnuProfilesLoad(0)");
+    EXPECT_EQ(program.profile.prof_fname, "Hana"); // the page did load Home
+    typeIn(Page::frmSaveProfile, "profile_name", "Work");
+    clickIn(Page::frmSaveProfile, "cmdFinish");
+    EXPECT_FALSE(wizard.find(Page::frmSaveProfile));
+    EXPECT_EQ(test::readBytes(file("Work.tvp")),
+              "Work\x9D"
+              "Typed\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D"
+              "TypedOrg\r\n");
+    EXPECT_EQ(test::readBytes(file("Home.tvp")), kHome);
+    // The page that started the profile lists it.
+    EXPECT_TRUE(listed("mnuEditProf", in(Page::frmCa1)).contains("Work"));
+}
 
 TEST_F(ProfileJourney, MakeListEditAndLoadAProfile)
 {
