@@ -68,6 +68,8 @@ void OpeningScreen::openRegistration() { wizard.openRegistration(this); }
 
 void OpeningScreen::newProfile()
 {
+    if (!wizard.mayRefill(Page::frmNewProfile))
+        return;
     program.profile.clear();
     work.profile_caller_form = "frmTavroluneOpen";
     wizard.open(Page::frmNewProfile);
@@ -75,6 +77,8 @@ void OpeningScreen::newProfile()
 
 void OpeningScreen::openProfile()
 {
+    if (!wizard.mayRefill(Page::frmNewProfile))
+        return;
     auto path = program.desktop.chooseFileToOpen(kProfileFileFilter, program.folder.profiles() + "/");
     if (path && program.profiles.openProfile(*path))
         wizard.open(Page::frmNewProfile);

@@ -10,6 +10,10 @@ namespace tavro {
 
 namespace {
 
+const std::string kProfileWaitingForName =
+    "Another new profile is waiting for its name in the Save Profile window. Name it or cancel "
+    "it there before saving this one.";
+
 struct Row {
     int top;
     const char *caption;
@@ -88,8 +92,8 @@ frmNewProfile::frmNewProfile(Wizard &wizard) : Window(wizard, Page::frmNewProfil
         label->setGeometry(twips(row.labelLeft, row.top + 30, row.boxLeft - row.labelLeft - 60, 255));
         boxes_.push_back(box);
     }
-    connect(button(*this, wizard.pictures, "cmdSave", "savebtn", "Save", 4920), &QAbstractButton::clicked,
-            this, &frmNewProfile::save);
+    connect(button(*this, wizard.pictures, "cmdSave", "savebtn", "Save", 4920),
+            &QAbstractButton::clicked, this, [this] { save(); });
     connect(button(*this, wizard.pictures, "cmdCancel", "cancelbtn", "Cancel", 6240),
             &QAbstractButton::clicked, this, &Window::leave);
 }
@@ -97,12 +101,46 @@ frmNewProfile::frmNewProfile(Wizard &wizard) : Window(wizard, Page::frmNewProfil
 void frmNewProfile::opened()
 {
     name_ = program.profile.prof_name;
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < 17; ++i) {
         boxes_[i]->takeText(QString::fromStdString(fieldOf(program.profile, i)));
+        openedWith_.push_back(boxes_[i]->value());
+    }
     QTimer::singleShot(0, boxes_[0], [box = boxes_[0]] { box->setFocus(); });
 }
 
-void frmNewProfile::save()
+bool frmNewProfile::typed() const
+{
+    for (int i = 0; i < 17; ++i)
+        if (boxes_[i]->value() != openedWith_[i])
+            return true;
+    return false;
+}
+
+// There is one editor: New, Open Profile and Edit fill it afresh. What is typed in it
+// goes only when the user says so; Cancel leaves it on screen as it is.
+bool frmNewProfile::mayBeRefilled()
+{
+    if (!typed())
+        return true;
+    std::string name = trimBlanks(name_);
+    std::string question = isValidProfileName(name)
+                               ? "Do you want to save the profile \"" + name + "\"?"
+                               : "Do you want to save your profile?";
+    switch (program.desktop.ask(question)) {
+    case Answer::No: return true;
+    case Answer::Yes:
+        if (save())
+            return true;
+        break;
+    case Answer::Cancel: break;
+    }
+    show();
+    raise();
+    activateWindow();
+    return false;
+}
+
+bool frmNewProfile::save()
 {
     bool anything = false;
     for (TextBox *box : boxes_)
@@ -110,7 +148,18 @@ void frmNewProfile::save()
     if (!anything) {
         program.desktop.showMessage("You must enter information in order to save this Profile.");
         boxes_[0]->setFocus();
-        return;
+        return false;
+    }
+    // The dialog holds one profile at a time: one waiting for its name is finished
+    // or cancelled before the next is handed over.
+    if (!isValidProfileName(name_)) {
+        if (Window *waiting = wizard.find(Page::frmSaveProfile)) {
+            program.desktop.showMessage(kProfileWaitingForName);
+            waiting->show();
+            waiting->raise();
+            waiting->activateWindow();
+            return false;
+        }
     }
     Profile &profile = program.profile;
     for (int i = 0; i < 17; ++i)
@@ -120,12 +169,15 @@ void frmNewProfile::save()
     // A profile without a valid name (a new one, or one read from a file whose name
     // could not be a file name) is named in the Save Profile dialog.
     if (!isValidProfileName(name_)) {
-        if (wizard.open(Page::frmSaveProfile))
-            leave();
-        return;
-    }
-    if (program.profiles.saveProfile(profile.prof_name))
+        if (!wizard.open(Page::frmSaveProfile))
+            return false;
         leave();
+        return true;
+    }
+    if (!program.profiles.saveProfile(profile.prof_name))
+        return false;
+    leave();
+    return true;
 }
 
 frmSaveProfile::frmSaveProfile(Wizard &wizard) : Window(wizard, Page::frmSaveProfile)

@@ -11,10 +11,17 @@ class frmNewProfile : public Window {
 public:
     explicit frmNewProfile(Wizard &wizard);
     void opened() override;
-    void save();
+    bool mayBeRefilled() override;
+    // True when the entries were written, or handed to the Save Profile dialog to
+    // be named, and the editor has closed.
+    bool save();
 
-private:
+  private:
+    // Whether a box holds other than what the editor was opened with.
+    bool typed() const;
+
     std::vector<TextBox *> boxes_;
+    std::vector<std::string> openedWith_;
     // The name of the profile the editor was opened with, kept apart from the
     // shared profile record, which a page's Profiles > Load may read over meanwhile.
     std::string name_;

@@ -169,6 +169,141 @@ TEST_F(ProfileJourney, MakeListEditAndLoadAProfile)
     EXPECT_EQ(page(), Page::frmTavroluneOpen);
 }
 
+// Every road that fills the one profile editor afresh asks first while the editor
+// holds typed entries: Cancel keeps them on screen, No lets them go, Yes saves them
+// (a new profile through the Save Profile dialog) before the editor is refilled.
+TEST_F(ProfileJourney, TypedProfileEntriesAreNeverRefilledWithoutAsking)
+{
+    struct Road {
+        const char *what;
+        Page on;
+        const char *item; // a button, or a menu item starting "mnu"
+        QString fills;    // the first name the editor shows afterwards
+    };
+    const Road roads[] = {
+        {"the opening screen's New Profile", Page::frmTavroluneOpen, "Command3", ""},
+        {"the opening screen's Profiles > New", Page::frmTavroluneOpen, "mnuNewProf", ""},
+        {"the opening screen's Open Profile", Page::frmTavroluneOpen, "Command4", "Olga"},
+        {"the opening screen's Profiles > Edit > Home", Page::frmTavroluneOpen, "mnuProfiles(0)",
+         "Hana"},
+        {"a page's Profiles > New", Page::frmCa1, "mnuNewProf", ""},
+        {"a page's Profiles > Edit > Home", Page::frmCa1, "mnuProfiles(0)", "Hana"},
+    };
+    const std::string office = folder / "elsewhere/Office.tvp";
+    std::filesystem::create_directory(folder / "elsewhere");
+    test::writeBytes(office, "Office\x9D"
+                             "Olga\r\n");
+    const std::string homeWithCity = "Home\x9D"
+                                     "Hana\x9D\x9D\x9D\x9D\x9D"
+                                     "Austin\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D"
+                                     "HomeOrg\r\n";
+    const std::string kept = "Kept\x9D"
+                             "Typed" +
+                             std::string(16, '\x9D') + "\r\n";
+    work.work_type = CA;
+
+    for (const Road &road : roads) {
+        for (bool newProfile : {true, false}) {
+            for (Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+                SCOPED_TRACE(std::string(road.what) +
+                             (newProfile ? ", over a new profile" : ", over Home") + ", answered " +
+                             (answer == Answer::Yes  ? "Yes"
+                              : answer == Answer::No ? "No"
+                                                     : "Cancel"));
+                leaveAll();
+                std::filesystem::remove_all(folder / "profiles");
+                putHome();
+                open(Page::frmTavroluneOpen);
+                open(Page::frmCa1);
+                if (newProfile) {
+                    clickIn(Page::frmTavroluneOpen, "Command3");
+                    typeIn(Page::frmNewProfile, "prof_fname", "Typed");
+                } else {
+                    menuIn(Page::frmCa1, "mnuProfiles(0)");
+                    typeIn(Page::frmNewProfile, "prof_city", "Austin");
+                }
+                Window *before = editor();
+                desktop.questions.clear();
+                desktop.answers = {answer};
+                desktop.files = {office};
+
+                if (std::string(road.item).starts_with("mnu"))
+                    menuIn(road.on, road.item);
+                else
+                    clickIn(road.on, road.item);
+                EXPECT_EQ(desktop.questions,
+                          std::vector<std::string>{
+                              newProfile ? "Do you want to save your profile?"
+                                         : "Do you want to save the profile \"Home\"?"});
+                std::map<std::string, std::string> files{{"Home.tvp", kHome}};
+                if (answer == Answer::Cancel) {
+                    EXPECT_EQ(editor(), before);
+                    EXPECT_EQ(boxIn(Page::frmNewProfile, newProfile ? "prof_fname" : "prof_city"),
+                              newProfile ? "Typed" : "Austin");
+                    EXPECT_TRUE(wizard.find(road.on)) << "the road went no further";
+                    EXPECT_EQ(desktop.files.size(), 1u) << "no file was asked for";
+                } else {
+                    EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_fname"), road.fills);
+                    // Home read afresh holds what Yes saved into it.
+                    bool savedHome = answer == Answer::Yes && !newProfile && road.fills == "Hana";
+                    EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_city"), savedHome ? "Austin" : "");
+                }
+                if (answer == Answer::Yes && newProfile) {
+                    typeIn(Page::frmSaveProfile, "profile_name", "Kept");
+                    clickIn(Page::frmSaveProfile, "cmdFinish");
+                    files["Kept.tvp"] = kept;
+                }
+                if (answer == Answer::Yes && !newProfile)
+                    files["Home.tvp"] = homeWithCity;
+                std::map<std::string, std::string> found;
+                for (auto &entry : std::filesystem::directory_iterator(folder / "profiles"))
+                    found[entry.path().filename().string()] =
+                        test::readBytes(entry.path().string());
+                EXPECT_EQ(found, files);
+            }
+        }
+    }
+
+    // An editor holding nothing typed is refilled without a question.
+    leaveAll();
+    open(Page::frmCa1);
+    menuIn(Page::frmCa1, "mnuProfiles(0)");
+    desktop.questions.clear();
+    menuIn(Page::frmCa1, "mnuNewProf");
+    EXPECT_TRUE(desktop.questions.empty());
+    EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_fname"), "");
+}
+
+// A second new profile saved while the first waits for its name leaves the first
+// where it is: the user names it, then saves the second.
+TEST_F(ProfileJourney, ANewProfileWaitingForItsNameIsNotReplacedByAnother)
+{
+    work.work_type = CA;
+    open(Page::frmCa1);
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "First");
+    clickIn(Page::frmNewProfile, "cmdSave");
+    typeIn(Page::frmSaveProfile, "profile_name", "One");
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Second");
+    desktop.messages.clear();
+    clickIn(Page::frmNewProfile, "cmdSave");
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(boxIn(Page::frmSaveProfile, "profile_name"), "One");
+    EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_fname"), "Second");
+
+    clickIn(Page::frmSaveProfile, "cmdFinish");
+    clickIn(Page::frmNewProfile, "cmdSave");
+    typeIn(Page::frmSaveProfile, "profile_name", "Two");
+    clickIn(Page::frmSaveProfile, "cmdFinish");
+    EXPECT_EQ(test::readBytes(file("One.tvp")), "One\x9D"
+                                                "First" +
+                                                    std::string(16, '\x9D') + "\r\n");
+    EXPECT_EQ(test::readBytes(file("Two.tvp")), "Two\x9D"
+                                                "Second" +
+                                                    std::string(16, '\x9D') + "\r\n");
+}
+
 TEST_F(ProfileJourney, AProfileWithAnUnsafeNameIsRenamedBeforeItIsWritten)
 {
     std::filesystem::create_directory(folder / "elsewhere");

@@ -148,6 +148,8 @@ void ProfilesMenu::refresh()
 
 void ProfilesMenu::newProfile()
 {
+    if (!wizard_.mayRefill(Page::frmNewProfile))
+        return;
     Program &program = wizard_.program;
     program.profile.clear();
     program.work.profile_caller_form = pageName(window_.page());
@@ -156,6 +158,8 @@ void ProfilesMenu::newProfile()
 
 void ProfilesMenu::editProfile(const QString &name)
 {
+    if (!wizard_.mayRefill(Page::frmNewProfile))
+        return;
     Program &program = wizard_.program;
     if (!program.profiles.openProfile(program.profiles.pathOf(name.toStdString())))
         return;

@@ -123,6 +123,12 @@ Window *Wizard::find(Page page) const
     return nullptr;
 }
 
+bool Wizard::mayRefill(Page page) const
+{
+    Window *window = find(page);
+    return !window || window->mayBeRefilled();
+}
+
 std::vector<Window *> Wizard::windows() const
 {
     std::vector<Window *> open;

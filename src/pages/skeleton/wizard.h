@@ -37,6 +37,10 @@ public:
     virtual void refreshProfileLists() {}
     // Windows that block the one that opened them until they close.
     virtual bool isModalWindow() const { return false; }
+    // Asked before the window is opened again over itself, which fills it afresh: a
+    // window holding typed entries asks whether to save them first. False when they
+    // are to stay, and the caller goes no further.
+    virtual bool mayBeRefilled() { return true; }
 
     // Hides and destroys the window.
     void leave();
@@ -78,6 +82,9 @@ public:
     // Null when that window is not available.
     Window *open(Page page);
     Window *find(Page page) const;
+    // Whether the window of that name, when it is open, may be filled afresh (it asks
+    // what to do with what is typed in it).
+    bool mayRefill(Page page) const;
     std::vector<Window *> windows() const;
 
     // Ends the program: every window is hidden and closed.
