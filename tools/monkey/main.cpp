@@ -522,6 +522,9 @@ private:
         ++acting_;
         QPointer<Window> before = active();
         actingIn_.push_back(before);
+        long step = trail.step;
+        ProfileWatch profiles = watchProfiles();
+        clicked_.clear();
         try {
             act();
         } catch (const std::exception &e) {
@@ -529,8 +532,91 @@ private:
         } catch (...) {
             fail("an exception");
         }
+        // A step that drove others inside a modal window is judged by those.
+        if (trail.step == step)
+            checkProfiles(profiles);
         actingIn_.pop_back();
         --acting_;
+    }
+
+    // What the profile windows held before a step, to tell afterwards whether the
+    // step lost what was typed for a profile.
+    struct ProfileWatch {
+        QPointer<Window> editor, dialog;
+        std::vector<std::string> boxes; // the editor's, in file order
+        bool typed = false;             // the editor's boxes differ from what it opened with
+        std::string name;               // the dialog's name box
+        long questions = 0;
+    };
+    static constexpr const char *kProfileBoxes[17] = {
+        "prof_fname",        "prof_lname",         "prof_street1",   "prof_apt",
+        "prof_street2",      "prof_city",          "prof_state",     "prof_zip",
+        "prof_country",      "prof_birth_year",    "prof_dead_year", "prof_area_code",
+        "prof_phone_number", "prof_fax_area_code", "prof_fax",       "prof_email",
+        "prof_org"};
+
+    ProfileWatch watchProfiles()
+    {
+        ProfileWatch watch;
+        Wizard &wizard = session_->wizard;
+        watch.editor = wizard.find(Page::frmNewProfile);
+        watch.dialog = wizard.find(Page::frmSaveProfile);
+        watch.questions = desktop_.questions;
+        if (watch.editor) {
+            for (const char *box : kProfileBoxes)
+                watch.boxes.push_back(watch.editor->findChild<TextBox *>(box)->value());
+            // First seen before any step could type into it: what it opened with.
+            if (editorSeen_ != watch.editor) {
+                editorSeen_ = watch.editor;
+                editorOpenedWith_ = watch.boxes;
+            }
+            watch.typed = watch.boxes != editorOpenedWith_;
+        }
+        if (watch.dialog)
+            watch.name = watch.dialog->findChild<TextBox *>("profile_name")->value();
+        return watch;
+    }
+
+    // Typed profile entries go only when the user says so: the editor is not filled
+    // afresh over them without a question, and Finish writes what the editor held
+    // when its Save handed the profile to the dialog.
+    void checkProfiles(const ProfileWatch &before)
+    {
+        Wizard &wizard = session_->wizard;
+        Window *editor = wizard.find(Page::frmNewProfile);
+        Window *dialog = wizard.find(Page::frmSaveProfile);
+        if (before.editor && before.typed && editor && editor != before.editor &&
+            desktop_.questions == before.questions)
+            fail("the profile editor was filled afresh over typed entries without a question");
+        if (before.editor && dialog && dialog != before.dialog) {
+            handedTo_ = dialog;
+            handed_ = before.boxes;
+        }
+        if (before.dialog && before.dialog == handedTo_ && !dialog &&
+            clicked_ == "frmSaveProfile/cmdFinish") {
+            std::string path = root_ + "/profiles/" + trimBlanks(before.name) + ".tvp";
+            std::string bytes;
+            if (std::FILE *file = std::fopen(path.c_str(), "rb")) {
+                char chunk[4096];
+                for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+                    bytes.append(chunk, n);
+                std::fclose(file);
+            }
+            if (bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0)
+                bytes.resize(bytes.size() - 2);
+            std::vector<std::string> fields;
+            for (std::size_t from = 0;;) {
+                std::size_t mark = bytes.find('\x9D', from);
+                fields.push_back(cp1252::decode(bytes.substr(from, mark - from)));
+                if (mark == std::string::npos)
+                    break;
+                from = mark + 1;
+            }
+            fields.erase(fields.begin());
+            if (fields != handed_)
+                fail("the Save Profile dialog wrote " + path +
+                     " with other entries than the editor held");
+        }
     }
 
     // Whether a modal window opened while the innermost running step was under way.
@@ -675,6 +761,7 @@ private:
         if (!button || !button->isVisible() || !button->isEnabled())
             return false;
         trail.add(std::string("click ") + where(button));
+        clicked_ = where(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         return true;
     }
@@ -688,6 +775,7 @@ private:
         }
         QAbstractButton *button = pick(random_, buttons);
         trail.add("click " + where(button));
+        clicked_ = where(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         return true;
     }
@@ -815,6 +903,10 @@ private:
     std::unique_ptr<FileSystem> files_;
     RandomDesktop desktop_;
     std::unique_ptr<Session> session_;
+    // The profile windows as the checks last saw them (see checkProfiles).
+    QPointer<Window> editorSeen_, handedTo_;
+    std::vector<std::string> editorOpenedWith_, handed_;
+    std::string clicked_; // the button the step clicked, as "window/button"
     std::vector<std::string> workFiles_;
     int settling_ = 0;
     int acting_ = 0;
