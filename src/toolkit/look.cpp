@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -30,9 +31,16 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        // A box of several lines is outlined as a box of one line is, and so shows
+        // its focus as that one does: the plain frame shows none.
+        const PrimitiveElement drawn =
+            element == PE_Frame && qobject_cast<const QPlainTextEdit *>(widget) ? PE_FrameLineEdit
+                                                                                : element;
         shared(option, [&](const QStyleOption *o) {
             drawKept(keptPartKey(element, o, widget), o, painter,
-                     [&](const QStyleOption *at, QPainter *p) { QProxyStyle::drawPrimitive(element, at, p, widget); });
+                     [&](const QStyleOption *at, QPainter *p) {
+                         QProxyStyle::drawPrimitive(drawn, at, p, widget);
+                     });
         });
     }
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -78,7 +86,10 @@ private:
         if (!typed)
             return false;
         Option copy(*typed);
+        // (with the colours of the control's state: greyed, or in a window in the back)
+        const QPalette::ColorGroup group = typed->palette.currentColorGroup();
         copy.palette = QApplication::palette();
+        copy.palette.setCurrentColorGroup(group);
         draw(&copy);
         return true;
     }
@@ -141,6 +152,9 @@ void applyLook(QApplication &app)
     p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     p.setColor(QPalette::ToolTipText, Qt::black);
     p.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    // A greyed box shows the window's grey inside its outline, so that an empty one
+    // does not look like one waiting for an answer.
+    p.setColor(QPalette::Disabled, QPalette::Base, kWindowGrey);
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));

@@ -1,8 +1,9 @@
 // What must hold for every window in the table, under every form and in every state
 // its options and check boxes bring it to: it carries its name, every control carries
 // a name and words for a screen reader, no text is clipped, spills out of its window
-// or over the border of its frame, a sentence that runs on into the label beside it
-// stays on one line, and no picture is drawn out of its shape. Runs at 100% and, from
+// or over the border of its frame, a box keeps clear of a frame's border, a greyed box
+// looks greyed, a sentence that runs on into the label beside it stays on one line,
+// and no picture is drawn out of its shape. Runs at 100% and, from
 // CTest, at 200%; each form is a test of its own, so they run side by side.
 
 #include <QAbstractButton>
@@ -13,9 +14,11 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -91,21 +94,23 @@ std::string describe(const QRect &r)
 }
 
 // How far in from one edge of a rendered frame its border ends: the darkest line
-// met on the way in from that edge, before the frame's own fill begins. `at(i)`
-// is the colour i device pixels in from the edge.
-template <class At> int pastBorder(const At &at, int depth, QRgb fill)
+// met on the way in from that edge, before the frame's own fill begins, or with
+// `clear`, where the fill begins (past any lighter shade line the border casts).
+// `at(i)` is the colour i device pixels in from the edge.
+template <class At> int pastBorder(const At &at, int depth, QRgb fill, bool clear)
 {
-    int darkest = -1, darkness = 3 * 256;
-    for (int i = 0; i < depth && (darkest < 0 || at(i) != fill); ++i)
+    int darkest = -1, darkness = 3 * 256, i = 0;
+    for (; i < depth && (darkest < 0 || at(i) != fill); ++i)
         if (int d = qRed(at(i)) + qGreen(at(i)) + qBlue(at(i)); d < darkness)
             darkest = i, darkness = d;
-    return darkest + 1;
+    return clear ? i : darkest + 1;
 }
 
 // The room inside the border a group box draws, read off the pixels the style
 // draws for it (its children left out): the border lies below the title, where
-// no style metric says it is.
-QRect insideGroupBorder(const QGroupBox *group)
+// no style metric says it is. With `clear`, the room that shows the box's own
+// fill.
+QRect insideGroupBorder(const QGroupBox *group, bool clear)
 {
     const qreal ratio = group->devicePixelRatioF();
     QImage image(group->size() * ratio, QImage::Format_RGB32);
@@ -123,11 +128,12 @@ QRect insideGroupBorder(const QGroupBox *group)
     const int column = qMin(w - 1, qRound((title.right() + group->width()) / 2.0 * ratio));
     const int row = h / 2;
     const QRgb fill = image.pixel(column, row);
-    const int top = pastBorder([&](int i) { return image.pixel(column, i); }, h / 2, fill);
+    const int top = pastBorder([&](int i) { return image.pixel(column, i); }, h / 2, fill, clear);
     const int bottom =
-        pastBorder([&](int i) { return image.pixel(column, h - 1 - i); }, h / 2, fill);
-    const int left = pastBorder([&](int i) { return image.pixel(i, row); }, w / 2, fill);
-    const int right = pastBorder([&](int i) { return image.pixel(w - 1 - i, row); }, w / 2, fill);
+        pastBorder([&](int i) { return image.pixel(column, h - 1 - i); }, h / 2, fill, clear);
+    const int left = pastBorder([&](int i) { return image.pixel(i, row); }, w / 2, fill, clear);
+    const int right =
+        pastBorder([&](int i) { return image.pixel(w - 1 - i, row); }, w / 2, fill, clear);
     // Logical pixels wholly inside the border.
     const auto in = [ratio](int device) { return int(std::ceil(device / ratio)); };
     const auto out = [ratio](int device) { return int(std::floor(device / ratio)) - 1; };
@@ -135,16 +141,26 @@ QRect insideGroupBorder(const QGroupBox *group)
 }
 
 // The room inside the border a frame draws, or nothing for a widget that draws no
-// border.
-std::optional<QRect> insideBorder(const QWidget *w)
+// border. With `clear`, the room past the border's shade as well.
+std::optional<QRect> insideBorder(const QWidget *w, bool clear)
 {
     if (auto *group = qobject_cast<const QGroupBox *>(w))
-        return insideGroupBorder(group);
+        return insideGroupBorder(group, clear);
     auto *frame = qobject_cast<const QFrame *>(w);
     if (frame && frame->metaObject() == &QFrame::staticMetaObject &&
         frame->frameShape() != QFrame::NoFrame)
         return frame->contentsRect();
     return std::nullopt;
+}
+
+// A box's own outline would run into a frame's border it touches: it keeps this
+// much of the frame's fill clear between them (logical pixels, so twice as many
+// pixels at 200%).
+constexpr int kClearOfBorder = 3;
+
+bool isBox(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
 }
 
 // A control lies inside its window, inside every widget around it (which would cut
@@ -164,9 +180,15 @@ void checkInside(QWidget *w, QWidget *body, Faults &faults)
         if (!around->rect().contains(inside))
             faults.add(w, "cut off by " + name + " (at " + describe(inside) + " in " +
                               describe(around->rect()) + ")");
-        else if (auto room = insideBorder(around); room && !room->contains(inside))
+        else if (auto room = insideBorder(around, false); room && !room->contains(inside))
             faults.add(w, "runs into the border of " + name + " (at " + describe(inside) +
                               ", inside the border " + describe(*room) + ")");
+        else if (auto clear = isBox(w) ? insideBorder(around, true) : std::nullopt;
+                 clear &&
+                 !clear->adjusted(kClearOfBorder, kClearOfBorder, -kClearOfBorder, -kClearOfBorder)
+                      .contains(inside))
+            faults.add(w, "touches the border of " + name + " (at " + describe(inside) +
+                              ", clear of the border " + describe(*clear) + ")");
     }
 }
 
@@ -195,6 +217,49 @@ void checkPicture(QWidget *w, Faults &faults)
                           .arg(own.height())
                           .arg(shown.width())
                           .arg(shown.height())
+                          .toStdString());
+}
+
+// The colour most of a box's inside shows: its fill, whatever text it holds, with
+// the outline left out.
+QRgb insideColour(QWidget *box)
+{
+    QWidget *inside = box;
+    int edge = 3;
+    if (auto *area = qobject_cast<QPlainTextEdit *>(box))
+        inside = area->viewport(), edge = 0;
+    const QImage image = inside->grab().toImage();
+    const int in = qRound(edge * image.devicePixelRatio());
+    std::map<QRgb, int> seen;
+    for (int y = in; y < image.height() - in; ++y)
+        for (int x = in; x < image.width() - in; ++x)
+            ++seen[image.pixel(x, y)];
+    auto most = std::max_element(seen.begin(), seen.end(),
+                                 [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == seen.end() ? 0 : most->first;
+}
+
+// A greyed box is told apart from one waiting for an answer at a glance: its
+// inside differs from that of an enabled box of its kind, size and colours.
+void checkGreyed(QWidget *w, Faults &faults)
+{
+    if (!isBox(w) || w->isEnabled() || w->objectName().startsWith("qt_"))
+        return;
+    std::unique_ptr<QWidget> enabled;
+    if (qobject_cast<QPlainTextEdit *>(w))
+        enabled = std::make_unique<QPlainTextEdit>();
+    else
+        enabled = std::make_unique<QLineEdit>();
+    enabled->setPalette(w->palette());
+    enabled->setFont(w->font());
+    enabled->resize(w->size());
+    const QRgb greyed = insideColour(w), open = insideColour(enabled.get());
+    const int apart =
+        qMax(qAbs(qRed(greyed) - qRed(open)),
+             qMax(qAbs(qGreen(greyed) - qGreen(open)), qAbs(qBlue(greyed) - qBlue(open))));
+    if (apart < 20)
+        faults.add(w, QString("greyed, but its inside (%1) looks as an enabled box's (%2)")
+                          .arg(QColor(greyed).name(), QColor(open).name())
                           .toStdString());
 }
 
@@ -259,6 +324,7 @@ void measure(Window *window, Faults &faults)
         }
         checkFits(w, faults);
         checkPicture(w, faults);
+        checkGreyed(w, faults);
         auto *label = qobject_cast<QLabel *>(w);
         if (isInput(w) || label)
             checkInside(w, body, faults);

@@ -75,6 +75,7 @@ TEST_F(KeptPartsTest, EveryStateOfAControlLooksAsTheStyleDrawsIt)
         {"text box greyed", [&] { box->setEnabled(false); }},
         {"help scrolled", [&] { help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum() / 2); }},
         {"help scrolled to the end", [&] { help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum()); }},
+        {"help focused", [&] { help->setFocus(); }},
         {"help greyed", [&] { help->setEnabled(false); }},
         {"caption gone", [&] { frame->setTitle(QString()); }},
         {"caption with a tick box", [&] {

@@ -39,6 +39,20 @@ constexpr ExampleLayout exampleLayouts[] = {
 // sits this much lower, clear of the border. Both frames have the room below.
 constexpr int kBelowCaption = 60; // twips
 
+// A box's outline laid straight against a frame's border reads as one thick line:
+// each box in the panel keeps this much of its frame's fill clear of the border,
+// above and below (a pixel more than the least, as at 200% the border's line is
+// drawn half a pixel lower). The border, with its shade line inside it, takes the
+// frame's last two pixels.
+constexpr int kClearOfBorder = 60; // twips
+constexpr int kBorderAtFoot = 30;  // twips
+
+// The lowest a box in a panel frame may end.
+int clearOfFoot(const QWidget *frame)
+{
+    return frame->height() - px(kBorderAtFoot + kClearOfBorder);
+}
+
 QString withLineFeeds(QString text)
 {
     text.replace("\r\n", "\n");
@@ -220,7 +234,9 @@ void WizardPage::buildPanel()
     instructions->setGeometry(twips(0, 600, 2415, 3000));
     txtInstruct = new QPlainTextEdit(instructions);
     name(txtInstruct, "txtInstruct", "Instructions");
-    txtInstruct->setGeometry(twips(120, 240 + kBelowCaption, 2175, 2655));
+    const int instructTop = px(240 + kBelowCaption + kClearOfBorder);
+    txtInstruct->setGeometry(px(120), instructTop, px(2175),
+                             clearOfFoot(instructions) - instructTop);
 
     auto *examples = new QGroupBox("Examples", body());
     examples->setObjectName("Frame3");
@@ -231,7 +247,8 @@ void WizardPage::buildPanel()
     lblEx->setGeometry(twips(120, 240 + kBelowCaption, 2175, 240));
     txtEx = new QPlainTextEdit(examples);
     name(txtEx, "txtEx", "Examples");
-    txtEx->setGeometry(twips(120, 480 + kBelowCaption, 2175, 1935));
+    const int exampleTop = px(480 + kBelowCaption);
+    txtEx->setGeometry(px(120), exampleTop, px(2175), clearOfFoot(examples) - exampleTop);
 
     QFont plain = baseFont();
     plain.setBold(false); // (said outright, or the frame's bold would be inherited)
@@ -335,8 +352,11 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
             int headingHeight = qMax(px(layout.headingHeight),
                                      wrappedHeight(lblEx->font(), heading, lblEx->width()) + 2);
             int grown = headingHeight - px(layout.headingHeight);
-            txtEx->setGeometry(txtEx->x(), px(layout.exampleTop + kBelowCaption) + grown,
-                               txtEx->width(), px(layout.exampleHeight) - grown);
+            // (the designs' heights would run the box to the frame's border)
+            const int top = px(layout.exampleTop + kBelowCaption) + grown;
+            txtEx->setGeometry(
+                txtEx->x(), top, txtEx->width(),
+                qMin(px(layout.exampleHeight) - grown, clearOfFoot(txtEx->parentWidget()) - top));
             lblEx->setGeometry(lblEx->x(), lblEx->y(), lblEx->width(), headingHeight);
             break;
         }
