@@ -1,9 +1,13 @@
 #include "file_system.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,18 +105,19 @@ public:
         return bytes;
     }
 
-    FileResult createNew(const std::string &path, std::optional<unsigned> permissions) override
+    FileResult createNew(const std::string &path,
+                         const std::optional<Ownership> &ownership) override
     {
         abandonOpen();
         fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0)
             return fail(path);
-        // Set after the file is made, so that the umask takes nothing from them.
-        if (permissions && ::fchmod(fd_, *permissions) != 0) {
-            int code = errno;
-            abandonOpen();
-            ::unlink(path.c_str());
-            return Failure{errorFromErrno(code, path)};
+        if (ownership) {
+            if (std::optional<FileError> refused = take(*ownership, path)) {
+                abandonOpen();
+                ::unlink(path.c_str());
+                return Failure{*refused};
+            }
         }
         // The lock marks the file as being written; the system drops it when the
         // program ends, however it ends.
@@ -215,9 +220,10 @@ public:
             entry.linkTarget = target;
         } else if (S_ISDIR(st.st_mode)) {
             entry.kind = Entry::Kind::Folder;
+            entry.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
         } else if (S_ISREG(st.st_mode)) {
             entry.kind = Entry::Kind::File;
-            entry.permissions = st.st_mode & 0777;
+            entry.ownership = {static_cast<unsigned>(st.st_mode & 07777), st.st_uid, st.st_gid};
             // A file without any write bit is read-only to the program, as it is to
             // the user, even when the system would let the administrator write it.
             entry.writable = (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
@@ -269,6 +275,52 @@ public:
 
 private:
     // The failure the last system call reported, for a file at `path`.
+    // Gives the open file the owner, the group and then the permission bits of
+    // `ownership` (in that order: a change of owner or group clears the set-id bits).
+    // Why it could not, when the system refuses this user an owner or a group.
+    std::optional<FileError> take(const Ownership &ownership, const std::string &path)
+    {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0)
+            return errorFromErrno(errno, path);
+        // Only what differs is asked for: a user may not even give a file the group
+        // it already has when that is not one of theirs (a folder's set-group-id bit).
+        const uid_t owner = st.st_uid == ownership.owner ? static_cast<uid_t>(-1) : ownership.owner;
+        const gid_t group = st.st_gid == ownership.group ? static_cast<gid_t>(-1) : ownership.group;
+        if ((owner != static_cast<uid_t>(-1) || group != static_cast<gid_t>(-1)) &&
+            ::fchown(fd_, owner, group) != 0) {
+            if (errno != EPERM)
+                return errorFromErrno(errno, path);
+            const std::string me = userName(::geteuid());
+            const std::string unchanged =
+                ". Nothing was written, so that the save does not change who may read the file.";
+            if (owner != static_cast<uid_t>(-1))
+                return FileError{kPermissionDenied,
+                                 "Permission denied: the file belongs to " +
+                                     userName(ownership.owner) + ", and a new file made by " + me +
+                                     " cannot be given to another user" + unchanged};
+            return FileError{kPermissionDenied,
+                             "Permission denied: the file belongs to the group " +
+                                 groupName(ownership.group) + ", and a new file made by " + me +
+                                 " cannot be given that group (it would belong to " +
+                                 groupName(st.st_gid) + ")" + unchanged};
+        }
+        if (::fchmod(fd_, ownership.permissions) != 0)
+            return errorFromErrno(errno, path);
+        return std::nullopt;
+    }
+
+    static std::string userName(uid_t id)
+    {
+        const passwd *user = ::getpwuid(id);
+        return user ? user->pw_name : "user " + std::to_string(id);
+    }
+    static std::string groupName(gid_t id)
+    {
+        const group *found = ::getgrgid(id);
+        return found ? found->gr_name : std::to_string(id);
+    }
+
     static Failure<FileError> fail(const std::string &path) { return {errorFromErrno(errno, path)}; }
 
     int fd_ = -1;
@@ -298,6 +350,28 @@ Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path)
     }
 }
 
+namespace {
+
+// The longest name a folder entry may have, in bytes.
+constexpr std::size_t kLongestName = NAME_MAX;
+
+// The name of a save's new file beside the file `name`: ".NAME.saving-N". A name too
+// long to leave room for the rest is cut, between two characters, so that the new
+// name stays within the system's limit. Every save of a file cuts its name the same
+// way, so a later save still finds the file of a save that was stopped dead.
+std::string savingName(const std::string &name, int attempt)
+{
+    const std::string tail = ".saving-" + std::to_string(attempt);
+    std::size_t kept = std::min(name.size(), kLongestName - 1 - tail.size());
+    // A UTF-8 character is not split: bytes 10xxxxxx continue the one before.
+    while (kept > 0 && kept < name.size() &&
+           (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    return "." + name.substr(0, kept) + tail;
+}
+
+} // namespace
+
 FileResult replaceFile(FileSystem &fs, const std::string &given, const std::string &bytes)
 {
     // Behind a link, the file the link leads to is the one replaced.
@@ -306,26 +380,38 @@ FileResult replaceFile(FileSystem &fs, const std::string &given, const std::stri
         return Failure{followed.error()};
     const std::string &path = followed.value().path;
     const Entry &old = followed.value().entry;
-    std::optional<unsigned> permissions;
+    std::optional<Ownership> ownership;
     if (old.kind == Entry::Kind::File) {
         // Renaming over a read-only file would succeed; the user said it must not change.
         if (!old.writable)
             return Failure{FileError{kPermissionDenied, "Permission denied: the file is read-only"}};
-        permissions = old.permissions;
+        ownership = old.ownership;
     } else if (old.kind != Entry::Kind::Missing) {
         return Failure{FileError{kAccessError, "Path/File access error"}};
     }
 
     // The new file sits in the same folder, so the rename cannot cross file systems.
+    const std::string folder = folderOf(path);
     std::string temporary;
     for (int attempt = 0;; ++attempt) {
-        temporary = joinPath(folderOf(path), "." + nameOf(path) + ".saving-" + std::to_string(attempt));
-        FileResult created = fs.createNew(temporary, permissions);
+        temporary = joinPath(folder, savingName(nameOf(path), attempt));
+        FileResult created = fs.createNew(temporary, ownership);
         if (created)
             break;
         if (created.error().number == kFileExists && fs.isAbandoned(temporary) && fs.remove(temporary) &&
-            (created = fs.createNew(temporary, permissions)))
+            (created = fs.createNew(temporary, ownership)))
             break;
+        if (created.error().number == kPermissionDenied) {
+            // A file the user may write, in a folder they may not: the reason is the folder's.
+            auto place = fs.lookUp(folder);
+            if (place && place.value().kind == Entry::Kind::Folder && !place.value().writable)
+                return Failure{FileError{kPermissionDenied,
+                                         created.error().description + ": the folder " + folder +
+                                             " may not be written" +
+                                             (old.kind == Entry::Kind::File
+                                                  ? " (a save makes its new file there, beside the old one)"
+                                                  : "")}};
+        }
         if (created.error().number != kFileExists || attempt > 50)
             return created;
     }

@@ -31,13 +31,23 @@ inline constexpr int kPathNotFound = 76;
 // A file larger than the reader was told to take; it is refused unread.
 inline constexpr int kTooLarge = 1001;
 
+// Who a file belongs to and what its permission bits let others do with it: what a
+// save must keep of the file it replaces, so that it never changes who may read a work.
+struct Ownership {
+    unsigned permissions = 0; // the permission bits, set-id and sticky bits included
+    unsigned owner = 0;       // user id
+    unsigned group = 0;       // group id
+};
+
 // What is at a path, a final symbolic link not followed.
 struct Entry {
     enum class Kind { Missing, File, Folder, Link, Other };
     Kind kind = Kind::Missing;
-    std::string linkTarget;   // what a link holds, as it holds it
-    unsigned permissions = 0; // a file's permission bits
-    bool writable = false;    // whether this user may write the file (never one without write bits)
+    std::string linkTarget; // what a link holds, as it holds it
+    Ownership ownership;    // a file's
+    // Whether this user may write the file (never one without write bits), or make
+    // and remove files in the folder.
+    bool writable = false;
 };
 
 // What a file operation that makes nothing reports: success, or why it failed.
@@ -54,10 +64,14 @@ public:
     {
         return readFileUpTo(path, std::numeric_limits<std::size_t>::max());
     }
-    // Creates a file that must not exist yet and keeps it open for writing; it gets
-    // `permissions` when given, else what the user's umask leaves of 0644. While it
-    // is open, no other program can take it for abandoned.
-    virtual FileResult createNew(const std::string &path, std::optional<unsigned> permissions) = 0;
+    // Creates a file that must not exist yet and keeps it open for writing. Given an
+    // ownership, the file takes its owner and group and then its permission bits; when
+    // the system does not let this user give it one of them, nothing is left made and
+    // the failure names what could not be kept. Without one, the file gets the user's own owner and
+    // group and what the umask leaves of 0644. While it is open, no other program can
+    // take it for abandoned.
+    virtual FileResult createNew(const std::string &path,
+                                 const std::optional<Ownership> &ownership) = 0;
     // Whether a file that createNew made has been left behind by a program that
     // stopped before closing it, so that it may be removed.
     virtual bool isAbandoned(const std::string &) { return false; }
@@ -94,8 +108,12 @@ Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path)
 // untouched and the new one is removed. A new file left by a save that was stopped
 // dead is removed and its name used again, so such files never pile up.
 // The replaced file stays what it was: a symbolic link stays a link (the file it
-// leads to is replaced), the new file takes the old one's permission bits, and a
-// file the user may not write is refused with nothing written.
+// leads to is replaced), the new file takes the old one's owner, group and
+// permission bits, and a file the user may not write is refused with nothing
+// written. So is a file whose owner or group this user cannot give the new file:
+// a save never changes who may read a work. A folder that may not be written is
+// named, since the new file is made there. The new file's name stays within the
+// system's limit on a name, however long the file's own name is.
 FileResult replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes);
 
 // Path helpers: the folder part and the name part of a path.

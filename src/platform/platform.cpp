@@ -1,18 +1,80 @@
 #include "platform.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
 
+#include <climits>
+
 namespace tavro::platform {
+
+namespace {
+
+// Qt's file dialog reads a name that holds a double quote as a list of quoted names
+// and takes the first (`say "hi".tvc` would become `hi`), and it stays open without
+// a word on a name longer than the system allows. This one takes such a name as it
+// was typed, so that the file is saved or opened under exactly that name, and the
+// file layer gives the system's reason when the name is too long.
+class FileDialog final : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    // The path as typed, when the dialog was closed on a name Qt would misread.
+    std::optional<std::string> typed;
+
+    void accept() override
+    {
+        auto *edit = findChild<QLineEdit *>("fileNameEdit");
+        const QString text = edit ? edit->text() : QString();
+        if (text.isEmpty() || (!text.contains(u'"') && !hasOverlongPart(text))) {
+            QFileDialog::accept();
+            return;
+        }
+        QString path = text;
+        if (path.startsWith(u"~/"))
+            path = QDir::homePath() + path.mid(1);
+        else if (!path.startsWith(u'/'))
+            path = directory().absolutePath() + u'/' + path;
+        const QFileInfo info(path);
+        if (info.isDir()) { // as Qt does: a folder's name opens the folder
+            setDirectory(info.absoluteFilePath());
+            edit->clear();
+            return;
+        }
+        if (acceptMode() == AcceptSave && info.exists() && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(
+                this, windowTitle(),
+                tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        typed = path.toStdString();
+        QDialog::accept();
+    }
+
+  private:
+    // Whether a part of the path is longer than a folder entry may be, in the bytes
+    // the path is handed to the system in.
+    static bool hasOverlongPart(const QString &text)
+    {
+        for (const QString &part : text.split(u'/'))
+            if (part.toUtf8().size() > NAME_MAX)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
 
 std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilter &filter,
                                       const std::string &folder)
 {
-    QFileDialog dialog(parent, save ? QObject::tr("Save As") : QObject::tr("Open"),
-                       QString::fromStdString(folder));
+    FileDialog dialog(parent, save ? QObject::tr("Save As") : QObject::tr("Open"),
+                      QString::fromStdString(folder));
     dialog.setObjectName(save ? "saveDialog" : "openDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -20,7 +82,11 @@ std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilt
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromStdString(filter.description));
     dialog.setDefaultSuffix(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (dialog.typed)
+        return dialog.typed;
+    if (dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

@@ -1,13 +1,17 @@
-// Saving keeps a file what the user made it (its permission bits, the link that
-// leads to it, its being read-only); files too large to be ours are refused unread;
-// and every refusal gives the system's own reason.
+// Saving keeps a file what the user made it (its owner, group and permission bits,
+// the link that leads to it, its being read-only); a name up to the system's limit
+// can be saved; files too large to be ours are refused unread; and every refusal
+// gives the system's own reason.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/cp1252.h"
 #include "core/group_lists.h"
@@ -52,6 +56,13 @@ struct Keeping : ::testing::Test {
         ::lstat(path.c_str(), &st);
         return st.st_mode & 07777;
     }
+    // Owner, group and permission bits, to compare in one go.
+    static std::tuple<unsigned, unsigned, unsigned> standingOf(const std::string &path)
+    {
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        return {st.st_uid, st.st_gid, st.st_mode & 07777};
+    }
     // Nothing but the named files in the folder: no new file of a save left behind.
     std::vector<std::string> filesIn(const std::string &relative)
     {
@@ -79,6 +90,193 @@ TEST_F(Keeping, ASaveKeepsThePermissionBitsOfTheFileItReplaces)
     ::umask(umask);
     EXPECT_EQ(modeOf(saved("new.tvc")), 0640u);
     EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"kept.tvc", "new.tvc"}));
+}
+
+// The user id of "nobody", whom a test run as root becomes to meet what a user meets.
+constexpr uid_t kNobody = 65534;
+
+// Runs `act` as a user who is not root and gives back what it returns: as the user
+// running the tests when that is not root, else in a child process that has become
+// nobody (in no group but nobody's), whose answer comes back through a pipe.
+std::string asUserNotRoot(const std::function<std::string()> &act)
+{
+    if (::geteuid() != 0)
+        return act();
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return "no pipe";
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        bool nobody =
+            ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        std::string answer = nobody ? act() : "could not become nobody";
+        ssize_t ignored = ::write(ends[1], answer.data(), answer.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string answer;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+        answer.append(chunk, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    return answer;
+}
+
+// Owner, group and bits a save must keep. As root any ids will do; otherwise a
+// group of the user's other than the one their new files get.
+TEST_F(Keeping, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces)
+{
+    struct Case {
+        unsigned owner, group, mode;
+    };
+    std::vector<Case> cases;
+    if (::geteuid() == 0) {
+        // Another user's file in a group of its own, the set-group-id bit, and a
+        // file that root's group may read.
+        cases = {
+            {12345, 23456, 0640}, {12345, 23456, 02660}, {kNobody, 0, 0604}, {0, kNobody, 0600}};
+    } else {
+        std::vector<gid_t> groups(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        groups.resize(
+            static_cast<std::size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
+        auto other =
+            std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+        if (other == groups.end())
+            GTEST_SKIP()
+                << "the user is in one group only: no group to keep that a new file would not get";
+        cases = {{::geteuid(), *other, 0640}, {::geteuid(), *other, 02660}};
+    }
+    const std::string work = saved("shared.tvc");
+    const std::string profile = folder / "profiles/Home.tvp";
+    for (const Case &c : cases) {
+        for (const std::string &path : {work, profile}) {
+            writeBytes(path, "Home\x9D"
+                             "Ann\r\n");
+            ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        }
+        ASSERT_TRUE(save(work)) << desktop.lastMessage();
+        EXPECT_NE(readBytes(work).find("Harbour Lights"), std::string::npos);
+        program.profile.prof_name = "Home";
+        program.profile.prof_fname = "Bea";
+        ASSERT_TRUE(program.profiles.saveProfile(program.profile.prof_name))
+            << desktop.lastMessage();
+        EXPECT_NE(readBytes(profile).find("Bea"), std::string::npos);
+        for (const std::string &path : {work, profile})
+            EXPECT_EQ(standingOf(path), std::make_tuple(c.owner, c.group, c.mode))
+                << path << " " << c.owner << ":" << c.group << " " << std::oct << c.mode;
+    }
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"shared.tvc"});
+    EXPECT_EQ(filesIn("profiles"), std::vector<std::string>{"Home.tvp"});
+}
+
+// A user who may write a file but cannot give a new file its owner or its group is
+// refused by name, with the reason, and the file stays as it was: a save never
+// changes who may read a work. Only root can set such files up, so the save is made
+// as nobody.
+TEST_F(Keeping, AFileWhoseOwnerOrGroupCannotBeKeptIsRefusedByNameAndNothingIsWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file an owner or a group this user is not";
+    ::chmod(folder.path().c_str(), 0755);
+    ::chmod((folder / "savedwork").c_str(), 0777);
+    struct Case {
+        std::string name;
+        unsigned owner, group;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"group.tvc", kNobody, 0,
+         "Permission denied: the file belongs to the group root, and a new file made by nobody "
+         "cannot be given "
+         "that group (it would belong to nogroup). Nothing was written, so that the save does not "
+         "change who "
+         "may read the file."},
+        {"owner.tvc", 12345, kNobody,
+         "Permission denied: the file belongs to user 12345, and a new file made by nobody cannot "
+         "be given to "
+         "another user. Nothing was written, so that the save does not change who may read the "
+         "file."},
+    };
+    for (const Case &c : cases) {
+        const std::string path = saved(c.name);
+        writeBytes(path, "old");
+        ::chown(path.c_str(), c.owner, c.group);
+        ::chmod(path.c_str(), 0666);
+        std::string messages = asUserNotRoot([&] {
+            desktop.messages.clear();
+            return save(path) ? std::string("saved") : desktop.lastMessage();
+        });
+        EXPECT_EQ(messages,
+                  "Error writing file: " + path + ".  Reported by writeAll sub. \r\n" + c.reason);
+        EXPECT_EQ(readBytes(path), "old");
+        EXPECT_EQ(standingOf(path), std::make_tuple(c.owner, c.group, 0666u));
+    }
+    EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"group.tvc", "owner.tvc"}));
+}
+
+// A save makes its new file in the file's folder, so a folder the user may not
+// write refuses it even over a file they may write: the message names the folder.
+TEST_F(Keeping, AFolderThatMayNotBeWrittenIsNamedAsTheReason)
+{
+    const std::string closed = folder / "closed";
+    std::filesystem::create_directory(closed);
+    writeBytes(closed + "/work.tvc", "old");
+    ::chmod(closed.c_str(), 0755);
+    ::chmod(folder.path().c_str(), 0755);
+    if (::geteuid() == 0) {
+        ::chown(closed.c_str(), kNobody, kNobody);
+        ::chown((closed + "/work.tvc").c_str(), kNobody, kNobody);
+    }
+    ::chmod(closed.c_str(), 0555);
+    const std::string messages = asUserNotRoot([&] {
+        std::string seen;
+        for (const char *name : {"/work.tvc", "/new.tvc"}) {
+            desktop.messages.clear();
+            seen += save(closed + name) ? std::string("saved") : desktop.lastMessage();
+            seen += "|";
+        }
+        return seen;
+    });
+    EXPECT_EQ(
+        messages,
+        "Error writing file: " + closed +
+            "/work.tvc.  Reported by writeAll sub. \r\nPermission denied: the folder " + closed +
+            " may not be written (a save makes its new file there, beside the old one)|"
+            "Error writing file: " +
+            closed + "/new.tvc.  Reported by writeAll sub. \r\nPermission denied: the folder " +
+            closed + " may not be written|");
+    ::chmod(closed.c_str(), 0755);
+    EXPECT_EQ(readBytes(closed + "/work.tvc"), "old");
+    EXPECT_EQ(filesIn("closed"), std::vector<std::string>{"work.tvc"});
+}
+
+// Names up to the system's limit of 255 bytes, new and over an old file; a save's
+// new file beside them must keep within that limit too.
+TEST_F(Keeping, ANameUpToTheSystemsLimitIsSaved)
+{
+    std::string accented;
+    for (int i = 0; i < 127; ++i)
+        accented += "\xC3\xA9"; // é, two bytes
+    const std::string names[] = {std::string(242, 'n') + ".tvc", std::string(251, 'n') + ".tvc",
+                                 accented + "x", "x" + accented};
+    for (const std::string &name : names) {
+        ASSERT_LE(name.size(), 255u);
+        const std::string path = saved(name);
+        for (int time = 0; time < 2; ++time) {
+            program.work.title = "Time " + std::to_string(time);
+            ASSERT_TRUE(save(path)) << name.size() << " bytes: " << desktop.lastMessage();
+            EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos);
+            if (time == 0)
+                ::chmod(path.c_str(), 0600);
+        }
+        EXPECT_EQ(modeOf(path), 0600u);
+        EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{name});
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(Keeping, ASaveThroughASymbolicLinkReplacesTheFileItLeadsToAndKeepsTheLink)

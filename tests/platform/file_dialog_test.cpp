@@ -52,6 +52,38 @@ TEST(FileDialog, SaveOffersOneFilterInTheFolderAndAddsNoExtension)
     EXPECT_EQ(*chosen, folder / "harbour");
 }
 
+// A name is taken as typed, in both dialogs: quotes are part of it (Qt's own dialog
+// reads them as a list of names and gives the first), and a name longer than the
+// system allows is handed on, so that the file layer can say "File name too long",
+// where Qt's dialog stays open without a word.
+TEST(FileDialog, ANameIsTakenExactlyAsTyped)
+{
+    test::TempFolder folder;
+    const QString cases[] = {
+        "say \"hi\".tvc",
+        "\"one\" \"two\".tvc",
+        "\"",
+        QString(250, u'n') + ".tvc",
+        QString(300, u'n') + ".tvc",
+        QString(200, u'\u00e9'), // 400 bytes, though only 200 characters
+        QString(300, u'd') + "/work.tvc",
+    };
+    for (bool save : {true, false}) {
+        for (const QString &typed : cases) {
+            whenDialogShows([&](QFileDialog *dialog) {
+                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                ASSERT_TRUE(name);
+                name->setText(typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            auto chosen = platform::chooseFile(
+                nullptr, save, {"Tavrolune Copyright (*.tvc)", "*.tvc"}, folder.path() + "/");
+            ASSERT_TRUE(chosen) << typed.toStdString();
+            EXPECT_EQ(*chosen, folder / typed.toStdString()) << (save ? "Save" : "Open");
+        }
+    }
+}
+
 TEST(FileDialog, ACancelledDialogIsReported)
 {
     whenDialogShows([](QFileDialog *dialog) { dialog->reject(); });

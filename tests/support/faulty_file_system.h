@@ -48,9 +48,9 @@ public:
             throw std::bad_alloc();
         return counted("readFile " + p) ? real_->readFileUpTo(p, limit) : Failure{fault};
     }
-    FileResult createNew(const std::string &p, std::optional<unsigned> permissions) override
+    FileResult createNew(const std::string &p, const std::optional<Ownership> &ownership) override
     {
-        return counted("createNew " + p) && trip(Step::Create) ? real_->createNew(p, permissions)
+        return counted("createNew " + p) && trip(Step::Create) ? real_->createNew(p, ownership)
                                                                : Failure{fault};
     }
     FileResult writeOpen(const std::string &b) override

@@ -211,6 +211,10 @@ private:
     {
         ++messages;
         trail.add(std::string("  ") + what + " " + clip(text));
+        // Every work file name the driver offers fits the system's limit, so this
+        // reason for one can only be the program's own fault.
+        if (text.find("/savedwork/") != std::string::npos && text.find("File name too long") != std::string::npos)
+            fail("a name the system takes was refused: " + clip(text));
     }
 
     std::vector<std::string> filesIn(const std::string &folder, const std::string &extension) const
@@ -236,7 +240,9 @@ private:
         } else {
             static const std::vector<std::string> names{
                 "work", "my work (draft)", "\"quoted\" name", "it's (2) [final]", "a b  c",
-                "\xC5\xBE\xC5\xB8 caf\xC3\xA9", "back\\slash", "semi;colon & $HOME `x`"};
+                "\xC5\xBE\xC5\xB8 caf\xC3\xA9", "back\\slash", "semi;colon & $HOME `x`",
+                // As long as a name may be, with any of the extensions below.
+                std::string(251, 'n')};
             static const std::vector<std::string> extensions{".tvc", ".tvc", ".tvp", "", ".txt"};
             auto works = filesIn(root_ + "/savedwork", ".tvc");
             auto profiles = filesIn(root_ + "/profiles", ".tvp");
