@@ -1,6 +1,7 @@
 // Fuzzes the work-file reader: the input is a .tvc file, opened as File > Open
-// opens one. A file it refuses gets a message; a work it accepts must have lists
-// that every list page can step through and must save back to the same text.
+// opens one. A file it refuses gets a message, and so does one it reads only in
+// part; a work it accepts must have lists that every list page can step through and
+// must save back to the same text.
 
 #include <cstdint>
 
@@ -50,6 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!isForm(program.work.work_type))
         fuzz::broken("an opened work belongs to one of the nineteen forms");
+    // A file read whole becomes the work's file, with nothing said; one read in part
+    // says so once and leaves the work without a file, so that no save replaces it.
+    if (program.file.fileName.empty()) {
+        const std::string &said = under.desktop.lastMessage();
+        if (under.desktop.messages.size() != 1 ||
+            said.rfind("Error reading file: " + path + ".\r\n", 0) != 0 ||
+            said.find(" not read.") == std::string::npos)
+            fuzz::broken("a work file read in part says so once, naming the file", said);
+    } else if (program.file.fileName != path || !under.desktop.messages.empty()) {
+        fuzz::broken("a work file read whole becomes the work's file, with nothing said");
+    }
 
     stepThroughLists(program.work);
     std::string failed;
