@@ -67,14 +67,19 @@ public:
         if (fd < 0)
             return fail(path);
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (::fstat(fd, &st) != 0) {
+            int code = errno;
             ::close(fd);
-            return Failure{FileError{kPermissionDenied, "Permission denied"}};
+            return Failure{errorFromErrno(code, path)};
+        }
+        if (S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            return Failure{isAFolderError()};
         }
         // Only a plain file has an end: a device or a pipe could be read forever.
         if (!S_ISREG(st.st_mode)) {
             ::close(fd);
-            return Failure{FileError{kAccessError, "Path/File access error"}};
+            return Failure{notAPlainFileError()};
         }
         const FileError tooLarge{kTooLarge, "The file is larger than " + std::to_string(limit) + " bytes"};
         if (static_cast<unsigned long long>(st.st_size) > limit) {

@@ -39,6 +39,17 @@ struct Ownership {
     unsigned group = 0;       // group id
 };
 
+// Why a path that is there cannot be read as a file.
+inline FileError isAFolderError()
+{
+    return {kAccessError, "It is a folder, not a file."};
+}
+inline FileError notAPlainFileError()
+{
+    return {kAccessError, "It is not a plain file but a device, a pipe or a socket, which the "
+                          "program does not read."};
+}
+
 // What is at a path, a final symbolic link not followed.
 struct Entry {
     enum class Kind { Missing, File, Folder, Link, Other };

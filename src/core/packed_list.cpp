@@ -201,7 +201,7 @@ void PackedList::load(WorkRecord &work, int n) const
                 if constexpr (std::is_same_v<T, std::string>)
                     value = piece;
                 else if constexpr (std::is_same_v<T, bool>)
-                    value = piece == "True";
+                    value = truthValue(piece).value_or(false);
                 else
                     value = toInt16(piece);
             },

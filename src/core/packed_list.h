@@ -34,8 +34,8 @@ public:
     // The number of records: the number of record marks.
     int count(const WorkRecord &work) const;
     // Makes record n the current record; a record the list lacks reads as empty.
-    // Numbers below 1 read record 1. A damaged record reads its missing fields as
-    // empty, "False" or 0.
+    // Numbers below 1 read record 1. A truth value reads as the work file's fields
+    // read one. A damaged record reads its missing fields as empty, "False" or 0.
     void load(WorkRecord &work, int n) const;
     // Stores the current record as record n: replaces it, or appends it; a store
     // past the end first appends empty records, so every number equals its

@@ -83,8 +83,9 @@ bool Program::openWorkFile(const std::string &path)
     // The work is read aside and taken over whole, so that nothing that fails on
     // the way (memory included) leaves it half replaced.
     WorkRecord fresh;
+    ReadStop stop;
     try {
-        readBufferString(fresh, text);
+        readBufferString(fresh, text, &stop);
     } catch (const std::bad_alloc &) {
         desktop.showMessage(outOfMemoryMessage(path));
         return false;
@@ -95,6 +96,12 @@ bool Program::openWorkFile(const std::string &path)
     }
     clearWorkRecord();
     work.takeSavedFields(fresh);
+    // A file read only in part is not the work's file: a save would write the reset
+    // values of every field it did not reach over what the file still holds.
+    if (stop.why != ReadStop::Why::None) {
+        desktop.showMessage(partlyReadMessage(path, stop));
+        return true;
+    }
     file.fileName = path;
     return true;
 }

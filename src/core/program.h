@@ -43,6 +43,8 @@ public:
     bool saveWorkAs();
     // Reads a work file into a fresh record; only a readable work file of one of the
     // nineteen forms replaces the current work. False (after a message) otherwise.
+    // A file read only in part (it ends early, or a field does not convert) opens
+    // with what was read, after a message, and leaves the work without a file name.
     bool openWorkFile(const std::string &path);
 
     // Leaves the work unnamed, keeping its file name aside with its form, so that

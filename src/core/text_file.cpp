@@ -36,12 +36,20 @@ namespace {
 std::optional<FileError> unusable(FileSystem &fs, const std::string &path, bool forWriting)
 {
     const FileError accessError{kAccessError, "Path/File access error"};
-    if (path.empty() || path.back() == '/')
+    if (path.empty())
         return accessError;
+    if (path.back() == '/')
+        return !forWriting && fs.isFolder(path) ? isAFolderError() : accessError;
     auto followed = followLinks(fs, path);
     if (!followed)
         return followed.error();
     const Entry &entry = followed.value().entry;
+    // Only a plain file is read: a folder has no text, and a pipe or a device is
+    // never opened, as reading one could wait for ever or never end.
+    if (!forWriting && entry.kind == Entry::Kind::Folder)
+        return isAFolderError();
+    if (!forWriting && entry.kind == Entry::Kind::Other)
+        return notAPlainFileError();
     if (entry.kind == Entry::Kind::Folder || (forWriting && entry.kind == Entry::Kind::Other))
         return accessError;
     if (entry.kind != Entry::Kind::Missing)

@@ -21,9 +21,26 @@ inline constexpr std::size_t kMostWorkFileBytes = std::size_t(128) << 20;
 // the field mark or a character the code page lacks). `failedField` then names it.
 std::string makeBufferString(const WorkRecord &work, std::string *failedField = nullptr);
 
-// Fills the record from a work file's text, in file order, stopping quietly at the
-// first piece that is missing or does not fit its field. Returns how many fields
-// were read.
-int readBufferString(WorkRecord &work, const std::string &text);
+// Where a reading of a work file stopped before its end, and why.
+struct ReadStop {
+    enum class Why {
+        None,      // every field was read, each with its field mark after it
+        EndsEarly, // the text ends at `position`, before that field's mark
+        DoesNotFit // the piece at `position` is not of its field's kind
+    };
+    Why why = Why::None;
+    int position = -1;
+    std::string piece; // what the file holds at `position`
+};
+
+// Fills the record from a work file's text, in file order, stopping at the first
+// piece that is missing or does not fit its field; `stop`, when given, says where and
+// why. Returns how many fields were read. A text that ends inside a field (a file cut
+// short) still gives that field what it holds, when it fits.
+int readBufferString(WorkRecord &work, const std::string &text, ReadStop *stop = nullptr);
+
+// What a person is told about a work file read only in part: the file, the field
+// where reading stopped and why, and that what follows was not read.
+std::string partlyReadMessage(const std::string &path, const ReadStop &stop);
 
 } // namespace tavro

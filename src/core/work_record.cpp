@@ -21,6 +21,32 @@ bool parseInteger(const std::string &piece, long long low, long long high, long 
 
 } // namespace
 
+std::optional<bool> truthValue(const std::string &piece)
+{
+    if (piece == "True")
+        return true;
+    if (piece == "False")
+        return false;
+    // A number: an optional sign, digits, and a fraction after a point. It is true
+    // when any digit is not 0, however many digits it has.
+    std::size_t at = piece.size() > 1 && (piece[0] == '-' || piece[0] == '+') ? 1 : 0;
+    bool digits = false, nonZero = false, point = false;
+    for (; at < piece.size(); ++at) {
+        char c = piece[at];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            nonZero = nonZero || c != '0';
+        } else if (c == '.' && digits && !point && at + 1 < piece.size()) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    return nonZero;
+}
+
 const std::vector<FieldInfo> &savedFields()
 {
     static const std::vector<FieldInfo> fields = {
@@ -88,13 +114,11 @@ bool setFieldText(WorkRecord &work, const FieldInfo &field, const std::string &p
         *static_cast<std::int32_t *>(at) = static_cast<std::int32_t>(value);
         return true;
     case FieldKind::Bool:
-        if (piece == "True")
-            *static_cast<bool *>(at) = true;
-        else if (piece == "False")
-            *static_cast<bool *>(at) = false;
-        else
-            return false;
-        return true;
+        if (auto truth = truthValue(piece)) {
+            *static_cast<bool *>(at) = *truth;
+            return true;
+        }
+        return false;
     }
     return false;
 }

@@ -108,4 +108,10 @@ std::string fieldText(const WorkRecord &work, const FieldInfo &field);
 // Stores a work-file piece into a saved field; false when the piece does not fit its kind.
 bool setFieldText(WorkRecord &work, const FieldInfo &field, const std::string &piece);
 
+// Reads a truth value as every truth-value field takes it: "True" and "False" as the
+// program writes them, and a decimal number as another program or a hand may write
+// one, 0 for false and any other number for true. An empty piece or another word
+// ("Yes") is no truth value.
+std::optional<bool> truthValue(const std::string &piece);
+
 } // namespace tavro

@@ -271,7 +271,11 @@ TEST_F(Fixture, AShortWorkFileOpensAsFarAsItGoes)
         at = text.find(kFieldMark, at) + kFieldMark.size();
     writeBytes(saved("part.tvc"), cp1252::encode(text.substr(0, at)) + "\r\n");
     EXPECT_TRUE(program.openWorkFile(saved("part.tvc")));
-    EXPECT_TRUE(desktop.messages.empty());
+    // It says so, and the work does not take the file's name, so no save replaces it unasked.
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messages[0].find("The file ends early, at the field "), std::string::npos)
+        << desktop.messages[0];
+    EXPECT_EQ(program.file.fileName, "");
     EXPECT_EQ(program.work.title, "partial");
     EXPECT_EQ(program.work.work_type, PA);
 }
@@ -361,7 +365,7 @@ TEST_F(Fixture, GarbageAndHugeFilesNeverCrashTheReader)
     EXPECT_FALSE(program.openWorkFile(saved("huge.tvc")));
 }
 
-TEST_F(Fixture, ADeviceOrAPipeIsRefusedWithTheUsualMessageInsteadOfReadForever)
+TEST_F(Fixture, ADeviceOrAPipeIsRefusedAsNoPlainFileInsteadOfReadForever)
 {
     ASSERT_EQ(::mkfifo(saved("pipe.tvc").c_str(), 0600), 0);
     // A reader that waits or reads without end would hang the whole test program.
@@ -378,7 +382,8 @@ TEST_F(Fixture, ADeviceOrAPipeIsRefusedWithTheUsualMessageInsteadOfReadForever)
         desktop.messages.clear();
         EXPECT_FALSE(program.openWorkFile(path)) << path;
         ASSERT_EQ(desktop.messages.size(), 1u) << path;
-        EXPECT_EQ(desktop.messages[0].rfind("Error reading file: " + path + ".", 0), 0u) << desktop.messages[0];
+        EXPECT_EQ(desktop.messages[0],
+                  "Error opening file: " + path + ". \r\n" + notAPlainFileError().description);
     }
     done = true;
     watchdog.join();

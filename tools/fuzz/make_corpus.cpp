@@ -79,6 +79,15 @@ WorkRecord sampleWork(WorkType workType)
 
 std::string workFileBytes(const WorkRecord &w) { return cp1252::encode(makeBufferString(w)) + "\r\n"; }
 
+// A work file's bytes with the piece of one field replaced.
+std::string withPiece(const std::string &bytes, const std::string &field, const std::string &piece)
+{
+    std::size_t start = 0;
+    for (int i = 0; i < findField(field)->position; ++i)
+        start = bytes.find('\x9D', start) + 1;
+    return bytes.substr(0, start) + piece + bytes.substr(bytes.find('\x9D', start));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -117,6 +126,12 @@ int main(int argc, char **argv)
             put("command_line", "tvp-inside-name", std::string("notes.tvp.tvc") + '\0' + bytes);
             put("work_file", "short.tvc", bytes.substr(0, bytes.size() / 3));
             put("work_file", "no-form.tvc", "Title only\xC2\x9D" "\r\n");
+            // A truth value written as a number, which reads, and as a word, which
+            // stops the reading in the middle of the file.
+            put("work_file", "truth-number.tvc", withPiece(bytes, "g_desc_sound", "1"));
+            put("work_file", "truth-word.tvc", withPiece(bytes, "g_desc_sound", "Yes"));
+            put("command_line", "partly-read-work",
+                std::string("partly.tvc") + '\0' + withPiece(bytes, "title_con", ""));
         }
     }
     WorkRecord empty;

@@ -1,9 +1,11 @@
 // Fuzzes the work-file reader: the input is a .tvc file, opened as File > Open
-// opens one. A file it refuses gets a message; a work it accepts must have lists
-// that every list page can step through and must save back to the same text.
+// opens one. A file it refuses gets a message, and so does one it reads only in
+// part; a work it accepts must have lists that every list page can step through and
+// must save back to the same text.
 
 #include <cstdint>
 
+#include "core/cp1252.h"
 #include "core/lists.h"
 #include "core/work_file.h"
 #include "fuzz_support.h"
@@ -50,6 +52,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!isForm(program.work.work_type))
         fuzz::broken("an opened work belongs to one of the nineteen forms");
+    // A file read whole becomes the work's file, with nothing said; one read in part
+    // says so once and leaves the work without a file, so that no save replaces it.
+    // Whole means: all 332 field marks are there, and each piece before them fits
+    // its field.
+    std::string fileText =
+        linesWithCrLf(cp1252::decode(std::string(reinterpret_cast<const char *>(data), size)));
+    fileText.resize(fileText.size() >= 2 ? fileText.size() - 2 : 0);
+    bool whole = true;
+    WorkRecord scratch;
+    std::size_t start = 0;
+    for (const FieldInfo &field : savedFields()) {
+        std::size_t mark = fileText.find(kFieldMark, start);
+        if (mark == std::string::npos ||
+            !setFieldText(scratch, field, fileText.substr(start, mark - start))) {
+            whole = false;
+            break;
+        }
+        start = mark + kFieldMark.size();
+    }
+    if (whole && (program.file.fileName != path || !under.desktop.messages.empty()))
+        fuzz::broken("a work file read whole becomes the work's file, with nothing said",
+                     under.desktop.lastMessage());
+    if (!whole) {
+        const std::string said = under.desktop.lastMessage();
+        if (!program.file.fileName.empty())
+            fuzz::broken("a work file read in part does not become the work's file");
+        if (under.desktop.messages.size() != 1 ||
+            said.rfind("Error reading file: " + path + ".\r\n", 0) != 0 ||
+            said.find(" not read.") == std::string::npos)
+            fuzz::broken("a work file read in part says so once, naming the file", said);
+    }
 
     stepThroughLists(program.work);
     std::string failed;

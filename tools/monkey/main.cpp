@@ -147,6 +147,8 @@ public:
     RandomDesktop(Random &random, std::string root) : random_(random), root_(std::move(root)) {}
 
     long messages = 0, questions = 0, fileDialogs = 0, cancelledDialogs = 0, filled = 0;
+    long partlyRead = 0;                // messages that a work file was read only in part
+    std::set<std::string> chosenToSave; // every path a Save dialog was given
     std::map<std::string, long> sheets; // fillings of each blank, by the blank's name
     std::optional<std::string> nextFile; // set by the driver itself, taken first
 
@@ -210,6 +212,7 @@ private:
     void note(const char *what, const std::string &text)
     {
         ++messages;
+        partlyRead += text.find("what follows w") != std::string::npos;
         trail.add(std::string("  ") + what + " " + clip(text));
         // Every work file name the driver offers fits the system's limit, so this
         // reason for one can only be the program's own fault.
@@ -272,6 +275,8 @@ private:
         }
         if (path)
             std::replace(path->begin(), path->end(), '\0', '_');
+        if (path && std::string(kind) == "save")
+            chosenToSave.insert(*path);
         cancelledDialogs += !path;
         trail.add(std::string("  ") + kind + " dialog -> " + (path ? *path : "cancelled"));
         return path;
@@ -398,10 +403,11 @@ public:
     {
         std::printf("monkey: %ld steps, seed %llu, %ld program starts, %ld exits\n", trail.step,
                     (unsigned long long)trail.seed, starts_, exits_);
-        std::printf("  messages shown %ld, questions answered %ld, file dialogs %ld (%ld cancelled), "
-                    "typings with a character the boxes refuse %ld\n",
-                    desktop_.messages, desktop_.questions, desktop_.fileDialogs, desktop_.cancelledDialogs,
-                    refusals_);
+        std::printf(
+            "  messages shown %ld (%ld of a work file read in part), questions answered %ld, "
+            "file dialogs %ld (%ld cancelled), typings with a character the boxes refuse %ld\n",
+            desktop_.messages, desktop_.partlyRead, desktop_.questions, desktop_.fileDialogs,
+            desktop_.cancelledDialogs, refusals_);
         std::size_t reached = 0;
         for (const std::string &name : tableWindows_)
             reached += windows_.count(name);
@@ -457,6 +463,39 @@ private:
         std::FILE *damaged = std::fopen((root_ + "/savedwork/damaged (copy).tvc").c_str(), "wb");
         std::fputs("not a work file\r\n\x01\x02", damaged);
         std::fclose(damaged);
+
+        // And two that can be read only in part: one cut short, one with a word where
+        // a truth value belongs. They open without their names, so no save may
+        // replace them unless a Save dialog chose them.
+        const std::string tx = root_ + "/savedwork/form TX.tvc";
+        auto whole = files_->readFile(tx);
+        if (!whole)
+            fail("could not read back " + tx);
+        const std::string &bytes = whole.value();
+        std::size_t at = 0;
+        for (int i = 0; i < findField("title_con")->position; ++i)
+            at = bytes.find('\x9D', at) + 1;
+        partlyRead_[root_ + "/savedwork/damaged (cut short).tvc"] =
+            bytes.substr(0, bytes.size() * 2 / 3);
+        partlyRead_[root_ + "/savedwork/damaged (a word for a truth value).tvc"] =
+            bytes.substr(0, at) + "Yes" + bytes.substr(bytes.find('\x9D', at));
+        for (const auto &[path, content] : partlyRead_)
+            if (!files_->createNew(path, std::nullopt) || !files_->writeOpen(content) ||
+                !files_->syncAndClose())
+                fail("could not write the work file " + path);
+    }
+
+    // A work file read only in part keeps its bytes until a Save dialog names it.
+    void checkPartlyReadFiles()
+    {
+        for (const auto &[path, content] : partlyRead_) {
+            if (desktop_.chosenToSave.count(path))
+                continue;
+            auto now = files_->readFile(path);
+            if (!now || now.value() != content)
+                fail("the work file " + path +
+                     ", read only in part, was replaced though no Save dialog chose it");
+        }
     }
 
     void save(Session &maker, const std::string &path)
@@ -648,6 +687,7 @@ private:
                 ++visible;
         if (visible == 0)
             fail("no window is visible");
+        checkPartlyReadFiles();
         noteVisible();
         Window *now = active();
         WorkType type = session_->program.work.work_type;
@@ -669,7 +709,9 @@ private:
             return "";
         if (roll < 9)
             return pick(random_, workFiles_);
-        return root_ + "/savedwork/damaged (copy).tvc";
+        if (chance(random_, 50))
+            return root_ + "/savedwork/damaged (copy).tvc";
+        return std::next(partlyRead_.begin(), below(random_, int(partlyRead_.size())))->first;
     }
 
     // The window a person would be using: a modal one while it shows, else mostly
@@ -914,6 +956,7 @@ private:
     std::vector<std::string> editorOpenedWith_, handed_;
     std::string clicked_; // the button the step clicked, as "window/button"
     std::vector<std::string> workFiles_;
+    std::map<std::string, std::string> partlyRead_; // path to the bytes it was written with
     int settling_ = 0;
     int acting_ = 0;
     std::vector<QPointer<Window>> actingIn_;
