@@ -39,5 +39,28 @@ for signal in INT TERM HUP; do
   fi
 done
 
+# A run that crashes ends with a status, not by the signal, so that xargs running
+# seeds side by side reports the failure (123) after waiting for the other seeds,
+# rather than ending at once (125) and leaving them running.
+temp="$tmp/crash"
+mkdir "$temp"
+printf '%s\n' 7 | TMPDIR="$temp" QT_QPA_PLATFORM=offscreen xargs -I SEED "$monkey" 1000000 SEED \
+  >"$tmp/crash.out" 2>&1 &
+runner=$!
+for _ in $(seq 600); do
+  compgen -G "$temp/tavrolune-monkey-*/savedwork/*" >/dev/null && break
+  sleep 0.1
+done
+sleep 1
+kill -s SEGV "$(pgrep -P "$runner")"
+status=0
+wait "$runner" || status=$?
+rm -rf "$temp"/tavrolune-monkey-* # a crash leaves its folder, as the README says
+if [ "$status" -ne 123 ] || ! grep -q "monkey FAILED: signal 11" "$tmp/crash.out"; then
+  printf 'FAILED: a crashed run under xargs: exit %s (expected 123)\n' "$status"
+  cat "$tmp/crash.out"
+  failures=$((failures + 1))
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "monkey: a stopped run leaves nothing in the temp folder"
+echo "monkey: a stopped run leaves nothing in the temp folder, a crashed one fails xargs"

@@ -182,10 +182,10 @@ void onSignal(int signal)
         std::_Exit(1);
     }
     // Not safe in a signal handler in general; good enough for a test tool that is
-    // about to die anyway.
+    // about to die anyway. It ends with a status rather than by the signal: xargs, which
+    // runs seeds side by side, stops waiting for the others when one dies by a signal.
     trail.print("signal " + std::to_string(signal));
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    std::_Exit(128 + signal);
 }
 
 std::string shortText(const QString &text)
