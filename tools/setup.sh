@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqpdf-dev libpoppler-qt6-dev libgif-dev libgtest-dev
+  qt6-base-dev libqpdf-dev libgif-dev libgtest-dev
   fonts-liberation poppler-utils pdftk-java mupdf-tools xdg-utils
   clang libclang-rt-14-dev
 )

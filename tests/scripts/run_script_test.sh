@@ -25,8 +25,8 @@ done
 PROGRAM
 chmod +x "$checkout/run" "$checkout/tools/setup.sh" "$tmp/bin/cmake" "$checkout/build/tavrolune"
 export PATH="$tmp/bin:$PATH"
-unset DISPLAY WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=offscreen
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export DISPLAY=:99
 
 # A file of the same name in the checkout must not be the one opened.
 echo "in the checkout" >"$checkout/work.tvc"
@@ -59,7 +59,21 @@ expect "$checkout" "arguments 1${n}file in the checkout" ./run work.tvc
 # Without a display the program is not started, and the person is told why.
 expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display\
  (neither DISPLAY nor WAYLAND_DISPLAY is set): run it from a desktop session. (exit 1)" \
-  env -u QT_QPA_PLATFORM "$checkout/run" work.tvc
+  env -u DISPLAY "$checkout/run" work.tvc
+
+# A platform that draws nowhere, left set from running the tests, would start a program
+# no one can see and that never ends: it is refused, with or without a display. One
+# that draws without X or Wayland (a framebuffer) still starts.
+for platform in offscreen minimal "offscreen:fontengine=freetype"; do
+  expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but QT_QPA_PLATFORM=$platform is set, which\
+ shows no window and would leave the program running unseen: unset it\
+ (env -u QT_QPA_PLATFORM ./run). (exit 1)" env QT_QPA_PLATFORM="$platform" "$checkout/run" work.tvc
+  expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but QT_QPA_PLATFORM=$platform is set, which\
+ shows no window and would leave the program running unseen: unset it\
+ (env -u QT_QPA_PLATFORM ./run). (exit 1)" env -u DISPLAY QT_QPA_PLATFORM="$platform" "$checkout/run"
+done
+expect "$tmp/elsewhere" "arguments 1${n}file beside the person" \
+  env -u DISPLAY QT_QPA_PLATFORM=linuxfb "$checkout/run" work.tvc
 
 [ "$failures" -eq 0 ] || exit 1
 echo "run: every path taken from the caller's folder"

@@ -7,8 +7,10 @@
 //
 //   monkey STEPS SEED
 //
-// The program folder is a fresh temporary folder, removed at the end: nothing is
-// written anywhere else, and no viewer or help program is ever started.
+// The program folder is a fresh temporary folder, removed at the end, also when the
+// run fails or is stopped by SIGINT, SIGTERM or SIGHUP: nothing is written anywhere
+// else, and no viewer or help program is ever started. Progress lines and failures
+// name the seed, so that runs side by side can be told apart.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,8 +40,10 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -108,10 +112,63 @@ struct Trail {
 };
 Trail trail;
 
+// The program folder of this run, removed however the run ends short of a crash.
+std::string programFolder;
+
+void removeProgramFolder()
+{
+    if (programFolder.empty())
+        return;
+    std::error_code ignored;
+    // A step may still be writing into the folder while it goes: try again.
+    for (int attempt = 0; attempt < 5 && fs::exists(programFolder, ignored); ++attempt)
+        fs::remove_all(programFolder, ignored);
+}
+
 [[noreturn]] void fail(const std::string &why)
 {
     trail.print(why);
+    removeProgramFolder();
     std::_Exit(1);
+}
+
+// Ctrl-C, kill and a closed terminal stop the run. These signals are blocked in every
+// thread and taken here, in a thread of their own, where removing the folder is safe
+// whatever the steps are doing; then the signal ends the program as it would have.
+// A signal the run was started with ignored (a background job of a script) stays
+// ignored.
+const int stoppingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t blockStoppingSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : stoppingSignals) {
+        struct sigaction now {};
+        if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_IGN)
+            sigaddset(&set, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    return set;
+}
+
+void cleanUpOnStoppingSignals(sigset_t set)
+{
+    std::thread([set] {
+        int signal = 0;
+        if (sigwait(&set, &signal) != 0)
+            return;
+        std::fprintf(stderr, "\nmonkey seed %llu: stopped by signal %d at step %ld\n",
+                     (unsigned long long)trail.seed, signal, trail.step);
+        removeProgramFolder();
+        std::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        raise(signal);
+        std::_Exit(128 + signal);
+    }).detach();
 }
 
 #ifdef TAVROLUNE_HAS_SANITIZER
@@ -121,13 +178,14 @@ void onSignal(int signal)
 {
     if (signal == SIGALRM) {
         trail.print("a step has not finished in 60 seconds: the program hangs");
+        removeProgramFolder();
         std::_Exit(1);
     }
     // Not safe in a signal handler in general; good enough for a test tool that is
-    // about to die anyway.
+    // about to die anyway. It ends with a status rather than by the signal: xargs, which
+    // runs seeds side by side, stops waiting for the others when one dies by a signal.
     trail.print("signal " + std::to_string(signal));
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    std::_Exit(128 + signal);
 }
 
 std::string shortText(const QString &text)
@@ -428,13 +486,15 @@ public:
         std::printf("\n");
         // A run long enough to go everywhere that missed a form has not tested it.
         if (trail.step >= 20000 && forms_.size() < 19) {
-            std::printf("monkey FAILED: fewer than nineteen forms reached in %ld steps\n", trail.step);
+            std::printf("monkey FAILED: fewer than nineteen forms reached in %ld steps, seed %llu\n",
+                        trail.step, (unsigned long long)trail.seed);
             return 1;
         }
         // Nor has one that never printed: the print page and a filled sheet are
         // where every answer ends up.
         if (trail.step >= 20000 && (!windows_.count("frmPrint") || desktop_.filled == 0)) {
-            std::printf("monkey FAILED: no sheet filled on the print page in %ld steps\n", trail.step);
+            std::printf("monkey FAILED: no sheet filled on the print page in %ld steps, seed %llu\n",
+                        trail.step, (unsigned long long)trail.seed);
             return 1;
         }
         return 0;
@@ -561,7 +621,8 @@ private:
         post(0);
         ++trail.step;
         if (trail.step % 10000 == 0) {
-            std::fprintf(stderr, "monkey: %ld steps, %zu forms reached\n", trail.step, forms_.size());
+            std::fprintf(stderr, "monkey seed %llu: %ld steps, %zu forms reached\n",
+                         (unsigned long long)trail.seed, trail.step, forms_.size());
             std::fflush(stderr);
         }
         ++acting_;
@@ -985,6 +1046,11 @@ int main(int argc, char *argv[])
     std::signal(SIGFPE, onSignal);
     std::signal(SIGBUS, onSignal);
     std::signal(SIGALRM, onSignal);
+    // The summary goes out in one piece at the end, so that the summaries of runs side
+    // by side do not interleave.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+    // Before any thread starts, so that every thread inherits the mask.
+    sigset_t stopping = blockStoppingSignals();
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform cannot raise windows and says so each time.
@@ -998,6 +1064,8 @@ int main(int argc, char *argv[])
 
     std::string pattern = (fs::temp_directory_path() / "tavrolune-monkey-XXXXXX").string();
     std::string root = mkdtemp(pattern.data());
+    programFolder = root;
+    cleanUpOnStoppingSignals(stopping);
     fs::create_directory_symlink(TAVROLUNE_RESOURCES, root + "/resources");
 
     int result = 0;
@@ -1007,7 +1075,6 @@ int main(int argc, char *argv[])
         app.exec();
         result = monkey.finish();
     }
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
+    removeProgramFolder();
     return result;
 }
