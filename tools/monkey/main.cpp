@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -125,8 +126,15 @@ void removeProgramFolder()
         fs::remove_all(programFolder, ignored);
 }
 
+// Set once a stopping signal has been taken: the folder is going, and the run with it.
+std::atomic<bool> stopping{false};
+
 [[noreturn]] void fail(const std::string &why)
 {
+    // A step that finds its files gone while a signal removes the folder is no fault of
+    // the program: wait for the signal to end the run as it was asked to.
+    while (stopping)
+        pause();
     trail.print(why);
     removeProgramFolder();
     std::_Exit(1);
@@ -160,6 +168,7 @@ void cleanUpOnStoppingSignals(sigset_t set)
             return;
         std::fprintf(stderr, "\nmonkey seed %llu: stopped by signal %d at step %ld\n",
                      (unsigned long long)trail.seed, signal, trail.step);
+        stopping = true;
         removeProgramFolder();
         std::signal(signal, SIG_DFL);
         sigset_t only;
