@@ -106,6 +106,14 @@ void frmNewProfile::opened()
         openedWith_.push_back(boxes_[i]->value());
     }
     QTimer::singleShot(0, boxes_[0], [box = boxes_[0]] { box->setFocus(); });
+    // A profile handed to the Save Profile dialog may still wait for its name (Yes to
+    // "save first?" hands it over, then the editor opens afresh): that dialog stays in
+    // front, so that the window the user must answer is not hidden behind this one.
+    if (Window *waiting = wizard.find(Page::frmSaveProfile))
+        QTimer::singleShot(0, waiting, [waiting] {
+            waiting->raise();
+            waiting->activateWindow();
+        });
 }
 
 bool frmNewProfile::typed() const

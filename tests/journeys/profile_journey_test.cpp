@@ -1,5 +1,6 @@
 // Profiles made, listed, edited and loaded through the real windows.
 
+#include <QApplication>
 #include <QMenu>
 #include <map>
 
@@ -249,6 +250,9 @@ TEST_F(ProfileJourney, TypedProfileEntriesAreNeverRefilledWithoutAsking)
                     EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_city"), savedHome ? "Austin" : "");
                 }
                 if (answer == Answer::Yes && newProfile) {
+                    // The dialog asking for the saved profile's name stays in front of
+                    // the editor the road opened, not hidden behind it.
+                    EXPECT_EQ(QApplication::activeWindow(), wizard.find(Page::frmSaveProfile));
                     typeIn(Page::frmSaveProfile, "profile_name", "Kept");
                     clickIn(Page::frmSaveProfile, "cmdFinish");
                     files["Kept.tvp"] = kept;
