@@ -387,6 +387,18 @@ void explore(QPointer<Window> window, WorkType workType, Faults &faults)
     }
 }
 
+// The program's windows that are alive, shown or not. Each window keeps a picture
+// of itself as large as it is (four times as large at 200%), so a window left alive
+// holds megabytes until the process ends.
+std::set<const QWidget *> windowsAlive()
+{
+    std::set<const QWidget *> alive;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Window *>(w))
+            alive.insert(w);
+    return alive;
+}
+
 // One test for each form, and one (NoForm) for the windows shown before a form is chosen.
 class Windows : public test::Journey, public ::testing::WithParamInterface<WorkType> {};
 
@@ -403,6 +415,7 @@ TEST_P(Windows, EveryWindowIsNamedReadableAndUnclipped)
     int made = 0;
     for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
         Page page = static_cast<Page>(i);
+        const std::set<const QWidget *> aliveBefore = windowsAlive();
         program.clearWorkRecord();
         work.work_type = workType;
         work.print_reached = true;
@@ -419,9 +432,18 @@ TEST_P(Windows, EveryWindowIsNamedReadableAndUnclipped)
         measure(window, faults);
         savePicture(window, workType, page);
         explore(window, workType, faults);
+        // The window was made here rather than opened through the wizard, so the
+        // wizard does not know it: it is this check's to destroy, with every window
+        // its clicks opened. Nothing of the page may outlive it, or one process
+        // would hold every window of every form.
+        delete window.data();
         for (Window *w : wizard.windows())
             delete w;
         settle();
+        for (const QWidget *w : windowsAlive())
+            if (!aliveBefore.count(w))
+                ADD_FAILURE() << w->objectName().toStdString() << " is still alive after "
+                              << pageName(page) << " was checked";
     }
     EXPECT_GE(made, 20);
 }
