@@ -14,18 +14,23 @@ set -m
 mkdir -m 0700 "$tmp/runtime"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 
+# Waits until a run in the temp folder $1 is taking steps: its work files are written
+# and a window is up.
+wait_for_steps() {
+  for _ in $(seq 600); do
+    compgen -G "$1/tavrolune-monkey-*/savedwork/*" >/dev/null && break
+    sleep 0.1
+  done
+  sleep 1
+}
+
 failures=0
 for signal in INT TERM HUP; do
   temp="$tmp/$signal"
   mkdir "$temp"
   TMPDIR="$temp" QT_QPA_PLATFORM=offscreen "$monkey" 1000000 7 >"$tmp/$signal.out" 2>&1 &
   pid=$!
-  # Stop it once it is taking steps: its work files are written and a window is up.
-  for _ in $(seq 600); do
-    compgen -G "$temp/tavrolune-monkey-*/savedwork/*" >/dev/null && break
-    sleep 0.1
-  done
-  sleep 1
+  wait_for_steps "$temp"
   kill -s "$signal" "$pid"
   status=0
   wait "$pid" || status=$?
@@ -47,11 +52,7 @@ mkdir "$temp"
 printf '%s\n' 7 | TMPDIR="$temp" QT_QPA_PLATFORM=offscreen xargs -I SEED "$monkey" 1000000 SEED \
   >"$tmp/crash.out" 2>&1 &
 runner=$!
-for _ in $(seq 600); do
-  compgen -G "$temp/tavrolune-monkey-*/savedwork/*" >/dev/null && break
-  sleep 0.1
-done
-sleep 1
+wait_for_steps "$temp"
 kill -s SEGV "$(pgrep -P "$runner")"
 status=0
 wait "$runner" || status=$?
