@@ -109,11 +109,28 @@ void frmNewProfile::opened()
     // A profile handed to the Save Profile dialog may still wait for its name (Yes to
     // "save first?" hands it over, then the editor opens afresh): that dialog stays in
     // front, so that the window the user must answer is not hidden behind this one.
+    // The window system activates a new window once it is mapped, after this runs, so
+    // the dialog is brought forward again when the editor is first activated.
+    handToWaitingDialog_ = wizard.find(Page::frmSaveProfile) != nullptr;
+    bringWaitingDialogForward();
+}
+
+void frmNewProfile::bringWaitingDialogForward()
+{
     if (Window *waiting = wizard.find(Page::frmSaveProfile))
         QTimer::singleShot(0, waiting, [waiting] {
             waiting->raise();
             waiting->activateWindow();
         });
+}
+
+void frmNewProfile::changeEvent(QEvent *event)
+{
+    Window::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && handToWaitingDialog_) {
+        handToWaitingDialog_ = false;
+        bringWaitingDialogForward();
+    }
 }
 
 bool frmNewProfile::typed() const

@@ -16,15 +16,21 @@ public:
     // be named, and the editor has closed.
     bool save();
 
+  protected:
+    void changeEvent(QEvent *event) override;
+
   private:
     // Whether a box holds other than what the editor was opened with.
     bool typed() const;
+    void bringWaitingDialogForward();
 
     std::vector<TextBox *> boxes_;
     std::vector<std::string> openedWith_;
     // The name of the profile the editor was opened with, kept apart from the
     // shared profile record, which a page's Profiles > Load may read over meanwhile.
     std::string name_;
+    // Set while a Save Profile dialog opened before this editor waits for its name.
+    bool handToWaitingDialog_ = false;
 };
 
 // Save Profile: names a new profile, writes it and refreshes the lists of the
