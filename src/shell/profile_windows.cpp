@@ -101,6 +101,7 @@ frmNewProfile::frmNewProfile(Wizard &wizard) : Window(wizard, Page::frmNewProfil
 void frmNewProfile::opened()
 {
     name_ = program.profile.prof_name;
+    openedWith_.clear();
     for (int i = 0; i < 17; ++i) {
         boxes_[i]->takeText(QString::fromStdString(fieldOf(program.profile, i)));
         openedWith_.push_back(boxes_[i]->value());
