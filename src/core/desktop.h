@@ -49,7 +49,8 @@ public:
     virtual void openWithShell(const std::string &path) = 0;
     // Fills the blank form that an FDF file names with the file's answers, writes it
     // through `files`, and hands the filled form to the desktop's viewer. The reason
-    // when the form could not be filled or written.
+    // when the form could not be filled or written; a viewer that cannot show the
+    // filled form is the desktop's to tell, with the filled form's path.
     virtual Result<void, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath) = 0;
     // Shows a topic of the help file; a failure is ignored.
     virtual void showHelp(const std::string &helpFile, const std::string &topic) = 0;

@@ -1,5 +1,6 @@
 #include "issue.h"
 
+#include "core/cp1252.h"
 #include "core/resources.h"
 #include "fdf.h"
 
@@ -17,6 +18,20 @@ bool fail(Program &program, const std::string &file, const std::string &reason)
 
 bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
 {
+    // The FDF file names the copy of the blank in Windows-1252; a folder name that code
+    // page cannot hold would name another file. Checked first, so nothing is made.
+    bool nameable = true;
+    cp1252::encode(program.folder.temp(), &nameable);
+    if (!nameable) {
+        program.desktop.showMessage(
+            "Sheets cannot be printed from this program folder: its name holds characters that the file "
+            "carrying your answers to the blank form cannot name.\r\n" +
+            program.folder.root +
+            "\r\nInstall the program in a folder with a plainer name (letters, digits and marks of "
+            "Western European languages only). Your work is unchanged.");
+        return false;
+    }
+
     // The copy of the blank form.
     std::string copy;
     FileError why;
@@ -38,8 +53,10 @@ bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
     if (fdfPath)
         *fdfPath = path;
 
-    if (auto shown = program.desktop.showFilledForm(program.fs, path); !shown)
-        return fail(program, path, shown.error());
+    if (auto shown = program.desktop.showFilledForm(program.fs, path); !shown) {
+        program.desktop.showMessage("The form could not be filled: " + shown.error() + ".");
+        return false;
+    }
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "form_filling.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -14,9 +14,6 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDFWriter.hh>
-
-#include <QProcess>
-#include <QString>
 
 #include "core/cp1252.h"
 #include "core/file_system.h"
@@ -127,15 +124,38 @@ Result<FdfContents, std::string> readFdf(FileSystem &files, const std::string &f
     return contents;
 }
 
+// A number of a PDF content string, such as "9.5", "+3" or ".5", read with a point
+// whatever the locale; the fallback for anything else.
 double numberOr(const std::string &token, double fallback)
 {
-    try {
-        size_t used = 0;
-        double v = std::stod(token, &used);
-        return used == token.size() ? v : fallback;
-    } catch (...) {
-        return fallback;
-    }
+    const char *begin = token.data(), *end = token.data() + token.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double v = 0;
+    auto [used, error] = std::from_chars(begin, end, v);
+    return error == std::errc() && used == end && begin != end && std::isfinite(v) ? v : fallback;
+}
+
+// A number of the blank's objects. Not the PDF library's own reading, which takes
+// reals through the C library and so stops at the point under a comma locale.
+double numberOf(QPDFObjectHandle o)
+{
+    if (o.isInteger())
+        return static_cast<double>(o.getIntValue());
+    return o.isReal() ? numberOr(o.getRealValue(), 0) : 0;
+}
+
+// A widget's rectangle; all zero, as the PDF library gives it, when it has none.
+QPDFObjectHandle::Rectangle rectangleOf(QPDFAnnotationObjectHelper &widget)
+{
+    QPDFObjectHandle rect = widget.getObjectHandle().getKey("/Rect");
+    if (!rect.isArray() || rect.getArrayNItems() != 4)
+        return {};
+    for (int i = 0; i < 4; ++i)
+        if (!rect.getArrayItem(i).isNumber())
+            return {};
+    return {numberOf(rect.getArrayItem(0)), numberOf(rect.getArrayItem(1)), numberOf(rect.getArrayItem(2)),
+            numberOf(rect.getArrayItem(3))};
 }
 
 // The type size and the colour operator of a default-appearance string such as
@@ -164,12 +184,7 @@ void readAppearance(const std::string &da, double &size, std::string &colour)
     }
 }
 
-std::string num(double v)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f", v);
-    return buffer;
-}
+std::string num(double v) { return pdftext::number(v, 3); }
 
 // Breaks one paragraph into lines no wider than `width` at this size: at the last
 // blank that fits, or inside a word too long for a line of its own.
@@ -355,7 +370,7 @@ private:
     void drawText(QPDFFormFieldObjectHelper &field, QPDFAnnotationObjectHelper &widget,
                   const std::string &bytes, bool multiLine)
     {
-        QPDFObjectHandle::Rectangle r = widget.getRect();
+        QPDFObjectHandle::Rectangle r = rectangleOf(widget);
         double w = std::fabs(r.urx - r.llx), h = std::fabs(r.ury - r.lly);
         int rotation = 0;
         QPDFObjectHandle mk = widget.getObjectHandle().getKey("/MK");
@@ -479,7 +494,7 @@ Result<FilledForm, std::string> fillForm(FileSystem &files, const std::string &f
         auto buffer = writer.getBufferSharedPointer();
         bytes.assign(reinterpret_cast<const char *>(buffer->getBuffer()), buffer->getSize());
     } catch (std::exception &e) {
-        return Failure{"the form could not be filled: " + std::string(e.what())};
+        return Failure{"the answers could not be put into the blank form " + target + ": " + e.what()};
     }
     filled.path = freshName(files, fdf.parent_path(), fdf.stem().string());
     if (FileResult written = replaceFile(files, filled.path, bytes); !written)
@@ -507,11 +522,12 @@ std::string unplacedNotice(const std::vector<std::string> &names)
            "edition of the blank form in the program's \"official\" folder.";
 }
 
-Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath)
+Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath,
+                                               const ViewerProblem &problem)
 {
     auto filled = fillForm(files, fdfPath);
-    if (filled && !QProcess::startDetached("xdg-open", {QString::fromStdString(filled.value().path)}))
-        return Failure{"the desktop's viewer could not be started (xdg-open)"};
+    if (filled)
+        showInViewer(filled.value().path, problem);
     return filled;
 }
 

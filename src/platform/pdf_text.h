@@ -4,9 +4,22 @@
 // form of its text. Shared by the maker of the blank forms and by the filling of
 // forms, so that what is measured is what viewers draw.
 
+#include <charconv>
+#include <cmath>
 #include <string>
 
 namespace tavro::pdftext {
+
+// A number as PDF files write it: a point before the `decimals` digits, whatever the
+// locale. The C library's formatting follows the locale, which the window toolkit
+// takes from the environment at start, and would write "12,5" under many of them.
+inline std::string number(double v, int decimals)
+{
+    char buffer[400]; // the largest finite double, written out whole
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::isfinite(v) ? v : 0.0, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
 
 // Advance widths in thousandths of the font size for the codes 32 to 255. Codes the
 // encoding leaves unassigned draw as a blank and measure as one.

@@ -96,6 +96,54 @@ void openWithShell(const std::string &path)
     QProcess::startDetached("xdg-open", {QString::fromStdString(path)});
 }
 
+namespace {
+
+std::string openItYourself(const std::string &pdfPath)
+{
+    return "The filled form is " + pdfPath + "\r\nOpen it in a PDF viewer of your own to print it.";
+}
+
+// What xdg-open's exit codes mean.
+std::string viewerFailure(int code)
+{
+    switch (code) {
+    case 1: return "it did not understand its command";
+    case 2: return "it found no such file";
+    case 3: return "it found no program that shows PDF files";
+    case 4: return "the program it started could not show the file";
+    default: return "it ended with code " + std::to_string(code);
+    }
+}
+
+} // namespace
+
+void showInViewer(const std::string &pdfPath, const ViewerProblem &problem)
+{
+    // Not detached, so that its end is seen: xdg-open may run as long as the viewer it
+    // starts, so nothing waits for it. The process object goes when it ends; one still
+    // running when the program ends is left running, as the viewer is.
+    auto *viewer = new QProcess;
+    viewer->setProcessChannelMode(QProcess::ForwardedChannels);
+    viewer->setInputChannelMode(QProcess::ForwardedInputChannel);
+    QObject::connect(viewer, &QProcess::finished, viewer,
+                     [viewer, pdfPath, problem](int code, QProcess::ExitStatus status) {
+                         viewer->deleteLater();
+                         if (status == QProcess::NormalExit && code == 0)
+                             return;
+                         problem("The desktop's viewer (xdg-open) could not show the filled form: " +
+                                 (status == QProcess::NormalExit ? viewerFailure(code)
+                                                                 : std::string("it stopped unexpectedly")) +
+                                 ".\r\n" + openItYourself(pdfPath));
+                     });
+    viewer->start("xdg-open", {QString::fromStdString(pdfPath)});
+    if (!viewer->waitForStarted()) {
+        const std::string why = viewer->errorString().toStdString();
+        delete viewer;
+        problem("The desktop's viewer could not be started (xdg-open: " + why + ").\r\n" +
+                openItYourself(pdfPath));
+    }
+}
+
 LocalTime now()
 {
     QDateTime t = QDateTime::currentDateTime();

@@ -3,6 +3,7 @@
 // same on every desktop, the desktop's "open" action, the clock, a blocking wait
 // and the system message boxes.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +23,20 @@ std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilt
 // Hands a file to the desktop ("xdg-open" here); the outcome is not used.
 void openWithShell(const std::string &path);
 
-// Fills the blank form an FDF file names and opens the filled form with the desktop:
-// the filled form, or the reason it could not be filled or shown.
-Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath);
+// What the person is told when the viewer could not show a filled form: why, and the
+// filled form's path, so that they can open it in a viewer of their own.
+using ViewerProblem = std::function<void(const std::string &message)>;
+
+// Hands a filled form to the desktop's viewer ("xdg-open" here) without waiting for it.
+// When it cannot be started, `problem` is told at once; when it starts and later
+// reports that it failed, `problem` is told then, from the event loop.
+void showInViewer(const std::string &pdfPath, const ViewerProblem &problem);
+
+// Fills the blank form an FDF file names and opens the filled form with the desktop's
+// viewer: the filled form, or the reason it could not be filled. What went wrong with
+// the viewer goes to `problem`, as `showInViewer` tells it.
+Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath,
+                                               const ViewerProblem &problem);
 
 LocalTime now();
 // Blocks the thread; no events are handled meanwhile.

@@ -51,7 +51,9 @@ void ScreenDesktop::openWithShell(const std::string &path) { platform::openWithS
 
 Result<void, std::string> ScreenDesktop::showFilledForm(FileSystem &files, const std::string &fdfPath)
 {
-    auto shown = platform::showFilledForm(files, fdfPath);
+    // A viewer that cannot show the filled form is said at once or, when it reports
+    // later, then; the form is filled either way.
+    auto shown = platform::showFilledForm(files, fdfPath, [this](const std::string &text) { showMessage(text); });
     if (!shown)
         return Failure{shown.error()};
     if (!shown.value().unplaced.empty())

@@ -3,6 +3,7 @@
 // argument, the path itself, and nothing else runs. And the main flows write only
 // under the program folder and the folder the user chose: never in the home folder,
 // the system's temp folder, the desktop's settings folders or the working folder.
+// What keeps a sheet from being printed or shown is said, with the files it concerns.
 
 #include <algorithm>
 #include <chrono>
@@ -120,8 +121,9 @@ struct ProgramIn {
     explicit ProgramIn(std::string folder) : root(std::move(folder))
     {
         desktop.openAction = platform::openWithShell;
-        desktop.fillAction = [](FileSystem &files, const std::string &fdf) -> Result<void, std::string> {
-            if (auto shown = platform::showFilledForm(files, fdf); !shown)
+        desktop.fillAction = [this](FileSystem &files, const std::string &fdf) -> Result<void, std::string> {
+            auto toldBy = [this](const std::string &text) { desktop.showMessage(text); };
+            if (auto shown = platform::showFilledForm(files, fdf, toldBy); !shown)
                 return Failure{shown.error()};
             return {};
         };
@@ -233,7 +235,8 @@ TEST(HostileNames, DocumentsAndFilledSheetsReachTheOpenActionAsOnePathAndNothing
 }
 
 // The FDF file names its blank in Windows-1252, so a program folder whose name that
-// code page cannot hold cannot print: the print says why, and nothing is opened.
+// code page cannot hold cannot print: the print names the folder as it is and the
+// cause, makes nothing in the temp folder, and opens nothing.
 TEST(HostileNames, AProgramFolderOutsideTheCodePageCannotPrintAndSaysSo)
 {
     test::TempFolder sandbox;
@@ -241,12 +244,65 @@ TEST(HostileNames, AProgramFolderOutsideTheCodePageCannotPrintAndSaysSo)
     fs::create_directory(sandbox / "work");
     around.workIn(sandbox / "work");
     RecordingOpener opener(around);
-    ProgramIn run(sandbox / "\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0"); // Cyrillic
+    const std::string folder = sandbox / "\u041f\u0430\u043f\u043a\u0430 \u03a9\u03bc\u03ad\u03b3\u03b1/prog";
+    ProgramIn run(folder);
 
-    output::Sheet sheet{"formtx.pdf", {{"title", "Harbour Lights"}}, {}};
+    output::Sheet sheet{"formgatc.pdf", {{"title", "Harbour Lights"}}, {}};
     EXPECT_FALSE(output::issueSheet(run.program, sheet));
-    EXPECT_EQ(run.desktop.lastMessage().rfind("Error writing file: ", 0), 0u) << run.desktop.lastMessage();
+    ASSERT_EQ(run.desktop.messages.size(), 1u);
+    const std::string &said = run.desktop.messages[0];
+    EXPECT_EQ(said.rfind("Sheets cannot be printed from this program folder: its name holds characters", 0), 0u)
+        << said;
+    EXPECT_NE(said.find("\r\n" + folder + "\r\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("a folder with a plainer name"), std::string::npos) << said;
+    EXPECT_TRUE(!fs::exists(folder + "/temp") || fs::is_empty(folder + "/temp"));
     EXPECT_TRUE(opener.calls(0).empty());
+}
+
+// The filled sheet is written before the viewer is asked to show it. A viewer that is
+// missing, or that starts and then reports that it failed (xdg-open's exit codes 3 and
+// 1), is told with the filled sheet's path, so that it can be opened in another viewer.
+TEST(HostileNames, AViewerThatCannotShowAFilledSheetSaysSoAndNamesTheSheet)
+{
+    const struct Case {
+        const char *what;
+        int exitCode; // -1: no xdg-open on the search path
+        std::string said;
+    } cases[] = {
+        {"no xdg-open", -1, "The desktop's viewer could not be started (xdg-open: "},
+        {"no viewer for PDF files", 3,
+         "The desktop's viewer (xdg-open) could not show the filled form: it found no program that shows PDF files."},
+        {"a command it does not take", 1,
+         "The desktop's viewer (xdg-open) could not show the filled form: it did not understand its command."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder sandbox;
+        Surroundings around;
+        fs::create_directory(sandbox / "bin");
+        if (c.exitCode >= 0) {
+            test::writeBytes(sandbox / "bin/xdg-open", "#!/bin/sh\nexit " + std::to_string(c.exitCode) + "\n");
+            fs::permissions(sandbox / "bin/xdg-open", fs::perms::owner_all);
+        }
+        around.set("PATH", sandbox / "bin");
+        ProgramIn run(sandbox / "prog");
+        const size_t before = run.desktop.messages.size();
+
+        output::Sheet sheet{"formgatc.pdf", {{"title", "Harbour Lights"}}, {}};
+        EXPECT_TRUE(output::issueSheet(run.program, sheet));
+        for (int tries = 0; tries < 400 && run.desktop.messages.size() == before; ++tries) {
+            test::Journey::settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const std::string filled = run.root + "/temp/formgatc-1.pdf";
+        ASSERT_EQ(run.desktop.messages.size(), before + 1);
+        const std::string &said = run.desktop.messages.back();
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        EXPECT_NE(said.find("\r\nThe filled form is " + filled + "\r\nOpen it in a PDF viewer of your own"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(test::readBytes(filled).rfind("%PDF-", 0), 0u);
+    }
 }
 
 // Every file under `folder` but those under `kept`, with its size and last change.

@@ -6,6 +6,7 @@
 // TAVROLUNE_SCREENSHOTS to keep each filled sheet, with its first page rendered by
 // both, for a look.
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -443,6 +444,19 @@ std::string asRead(std::string value)
 }
 
 using FilledSheets = test::Journey;
+
+// These tests run a second time under a locale that writes decimals with a comma
+// (tests/CMakeLists.txt), which asks for this check: a locale that could not be made
+// fails here rather than leaving that run to pass under the C locale unseen.
+TEST(CommaLocale, IsInEffectWhereAsked)
+{
+    if (!qEnvironmentVariableIsSet("TAVROLUNE_COMMA_LOCALE"))
+        GTEST_SKIP() << "run under the environment's own locale";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 0.5);
+    EXPECT_STREQ(text, "0,5") << "the comma locale was not made: LOCPATH=" << qgetenv("LOCPATH").constData()
+                              << ", LC_ALL=" << qgetenv("LC_ALL").constData();
+}
 
 TEST_F(FilledSheets, EveryFormShowsEveryAnswerInItsOwnField)
 {

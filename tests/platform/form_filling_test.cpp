@@ -193,7 +193,7 @@ TEST(FormFilling, FailsWithAReasonAndLeavesNoFilledForm)
 }
 
 // A small AcroForm of another maker's kind: a field inside a parent, the form's own
-// type size and colour, a check box whose on state is not "Yes", and a request that
+// type size and colour, numbers with decimals, a check box whose on state is not "Yes", and a request that
 // viewers draw the fields themselves.
 std::string otherMakersForm()
 {
@@ -202,8 +202,8 @@ std::string otherMakersForm()
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Annots [5 0 R 6 0 R] >>",
         "<< /T (person) /Kids [5 0 R] >>",
-        "<< /Type /Annot /Subtype /Widget /Parent 4 0 R /T (name) /FT /Tx /DA (/Helv 9 Tf 1 0 0 rg)"
-        " /Rect [10 150 290 170] /P 3 0 R >>",
+        "<< /Type /Annot /Subtype /Widget /Parent 4 0 R /T (name) /FT /Tx /DA (/Helv 9.5 Tf 1 0 0 rg)"
+        " /Rect [10.5 150.25 290.75 170.5] /P 3 0 R >>",
         "<< /Type /Annot /Subtype /Widget /FT /Btn /T (agree) /V /Off /AS /Off /Rect [10 100 22 112] /P 3 0 R"
         " /AP << /N << /On 7 0 R /Off 8 0 R >> >> >>",
         "<< /Type /XObject /Subtype /Form /BBox [0 0 12 12] /Length 16 >>\nstream\n0 0 12 12 re f\n\nendstream",
@@ -253,6 +253,11 @@ TEST(FormFilling, FillsAnyAcroFormNotOnlyTheStandIns)
     EXPECT_NE(test::pdftotext(filled).find("Zo\u00eb \u201cQ\u201d"), std::string::npos);
     // The drawn appearances are final: nothing asks a viewer to redraw the fields.
     EXPECT_EQ(test::readBytes(filled).find("NeedAppearances"), std::string::npos);
+    // The form's type size and the box's size are read and written with a decimal
+    // point, whatever the locale (the tests run under a comma locale as well).
+    const std::string plain = test::runCommand("pdftk " + test::quoted(filled) + " output - uncompress");
+    EXPECT_NE(plain.find("/TvSans 9.500 Tf"), std::string::npos);
+    EXPECT_NE(plain.find("1.000 1.000 278.250 18.250 re W n"), std::string::npos);
 }
 
 } // namespace

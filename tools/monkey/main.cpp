@@ -254,8 +254,10 @@ public:
             ++sheets[fs::path(fdfPath).stem().string()];
         }
         trail.add("  filled form " + (form ? form.value().path : "failed: " + form.error()));
+        // The blank comes from the program's own resources and the FDF file from its
+        // writers, into a folder of the driver's own: a sheet that cannot be filled is a fault.
         if (!form)
-            return Failure{form.error()};
+            fail("a print button's sheet could not be filled: " + form.error());
         return {};
     }
     void showHelp(const std::string &file, const std::string &topic) override

@@ -1,6 +1,5 @@
 #include "blank_pdf.h"
 
-#include <cstdio>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -30,9 +29,7 @@ const char *kBoxStyle = "0.93 0.95 1 rg 0.55 G 0.5 w\n";
 
 std::string num(double v)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", v);
-    std::string s = buffer;
+    std::string s = tavro::pdftext::number(v, 2);
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.')
