@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <climits>
@@ -137,10 +138,12 @@ void showInViewer(const std::string &pdfPath, const ViewerProblem &problem)
                      });
     viewer->start("xdg-open", {QString::fromStdString(pdfPath)});
     if (!viewer->waitForStarted()) {
-        const std::string why = viewer->errorString().toStdString();
+        // Said plainly when it is not there at all, as on a desktop without xdg-utils.
+        const std::string why = QStandardPaths::findExecutable("xdg-open").isEmpty()
+                                    ? "xdg-open is not installed, or not on the search path"
+                                    : "xdg-open: " + viewer->errorString().toStdString();
         delete viewer;
-        problem("The desktop's viewer could not be started (xdg-open: " + why + ").\r\n" +
-                openItYourself(pdfPath));
+        problem("The desktop's viewer could not be started (" + why + ").\r\n" + openItYourself(pdfPath));
     }
 }
 

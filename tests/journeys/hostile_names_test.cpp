@@ -269,7 +269,8 @@ TEST(HostileNames, AViewerThatCannotShowAFilledSheetSaysSoAndNamesTheSheet)
         int exitCode; // -1: no xdg-open on the search path
         std::string said;
     } cases[] = {
-        {"no xdg-open", -1, "The desktop's viewer could not be started (xdg-open: "},
+        {"no xdg-open", -1,
+         "The desktop's viewer could not be started (xdg-open is not installed, or not on the search path)."},
         {"no viewer for PDF files", 3,
          "The desktop's viewer (xdg-open) could not show the filled form: it found no program that shows PDF files."},
         {"a command it does not take", 1,
