@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/packed_list.h"
+#include "platform/form_filling.h"
 #include "support/journey.h"
 
 namespace tavro {
@@ -89,6 +90,27 @@ TEST_F(Printing, AnEmptyBlankIsReportedAndNothingIsOpened)
     EXPECT_TRUE(desktop.filled.empty());
     EXPECT_EQ(desktop.lastMessage().rfind("Error writing file: ", 0), 0u) << desktop.lastMessage();
     EXPECT_NE(desktop.lastMessage().find("~rs"), std::string::npos);
+}
+
+// A blank that is no PDF is copied and its FDF file written; the filling is what
+// fails, and the message says that, naming the blank.
+TEST_F(Printing, ABlankThatCannotBeFilledSaysTheFormCouldNotBeFilled)
+{
+    txWithAuthors(1);
+    std::filesystem::create_directory(folder.path() + "/official");
+    std::ofstream(folder.path() + "/official/formtx.pdf") << "not a PDF";
+    desktop.fillAction = [](FileSystem &files, const std::string &fdf) -> Result<void, std::string> {
+        if (auto filled = platform::fillForm(files, fdf); !filled)
+            return Failure{filled.error()};
+        return {};
+    };
+    open(Page::frmPrint);
+    click("Image2");
+    ASSERT_EQ(desktop.filled.size(), 1u);
+    const std::string said = desktop.lastMessage();
+    EXPECT_EQ(said.rfind("The form could not be filled: the blank form " + folder.path() + "/temp/~rs", 0), 0u)
+        << said;
+    EXPECT_NE(said.find("is not a readable PDF"), std::string::npos) << said;
 }
 
 TEST_F(Printing, SheetsBeyondTheTenButtonsAreNamed)
