@@ -379,13 +379,15 @@ private:
         }
         bool hasAccessList = false;
         for (const Attribute &attribute : ownership.attributes) {
-            if (::fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(), attribute.value.size(), 0) != 0) {
+            if (::fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
+                            attribute.value.size(), 0) != 0) {
                 FileError error = errorFromErrno(errno, path);
-                error.description += ": the file's " + attributeName(attribute.name) +
-                                     " cannot be given to a new file made by " + userName(::geteuid()) +
-                                     ". Nothing was written, so that the save does not " +
-                                     (attribute.name == kAccessListAttribute ? "change who may read the file."
-                                                                             : "lose it.");
+                error.description +=
+                    ": the file's " + attributeName(attribute.name) +
+                    " cannot be given to a new file made by " + userName(::geteuid()) +
+                    ". Nothing was written, so that the save does not " +
+                    (attribute.name == kAccessListAttribute ? "change who may read the file."
+                                                            : "lose it.");
                 return error;
             }
             hasAccessList = hasAccessList || attribute.name == kAccessListAttribute;
@@ -411,22 +413,24 @@ private:
         const unsigned lost = setIdBits_ & ~static_cast<unsigned>(st.st_mode);
         if (lost == 0)
             return std::nullopt;
-        const std::string bits = lost == kSetIdBits   ? "set-user-id and set-group-id bits"
-                                 : lost == S_ISUID ? "set-user-id bit"
-                                                   : "set-group-id bit";
+        const std::string bits = lost == kSetIdBits ? "set-user-id and set-group-id bits"
+                                 : lost == S_ISUID  ? "set-user-id bit"
+                                                    : "set-group-id bit";
         const std::string me = userName(::geteuid());
-        return FileError{kPermissionDenied,
-                         "Permission denied: the file has its " + bits + ", which a new file made by " +
-                             me + " cannot be given" +
-                             (lost & S_ISGID ? " (" + me + " is not in the group " + groupName(st.st_gid) + ")"
-                                             : std::string()) +
-                             ". Nothing was written, so that the save does not change what the file may do."};
+        return FileError{
+            kPermissionDenied,
+            "Permission denied: the file has its " + bits + ", which a new file made by " + me +
+                " cannot be given" +
+                (lost & S_ISGID ? " (" + me + " is not in the group " + groupName(st.st_gid) + ")"
+                                : std::string()) +
+                ". Nothing was written, so that the save does not change what the file may do."};
     }
 
     // How a message names an attribute.
     static std::string attributeName(const std::string &name)
     {
-        return name == kAccessListAttribute ? "access control list (ACL)" : "extended attribute " + name;
+        return name == kAccessListAttribute ? "access control list (ACL)"
+                                            : "extended attribute " + name;
     }
 
     static std::string userName(uid_t id)

@@ -143,9 +143,10 @@ Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path)
 // control list, "user." attributes and permission bits, set-id bits included, and a
 // file the user may not write is refused with nothing written. So is a file whose
 // owner, group, access list, attributes or set-id bits this user cannot give the new
-// file: a save never changes who may read a work, nor loses what a file carries. A folder that may not be written is
-// named, since the new file is made there. The new file's name stays within the
-// system's limit on a name, however long the file's own name is.
+// file: a save never changes who may read a work, nor loses what a file carries. A
+// folder that may not be written is named, since the new file is made there. The new
+// file's name stays within the system's limit on a name, however long the file's own
+// name is.
 FileResult replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes);
 
 // Path helpers: the folder part and the name part of a path.

@@ -47,7 +47,8 @@ bool Program::writeWorkTo(const std::string &path)
         return false;
     }
     file.setMode("write");
-    bool ok = file.openFile(path) && file.writeAllEncoded(std::move(bytes), kMostWorkFileBytes, "work file");
+    bool ok = file.openFile(path) &&
+              file.writeAllEncoded(std::move(bytes), kMostWorkFileBytes, "work file");
     file.closeFile();
     if (ok)
         file.fileName = path;

@@ -131,8 +131,8 @@ bool TextFile::writeAll(const std::string &text, std::size_t limit, const std::s
     bool lossless = true;
     std::string bytes = cp1252::encode(text, &lossless);
     if (!lossless)
-        return reportWritten(Failure{
-            FileError{5, "The text holds characters that a Tavrolune Copyright file cannot store"}});
+        return reportWritten(Failure{FileError{
+            5, "The text holds characters that a Tavrolune Copyright file cannot store"}});
     return writeAllEncoded(std::move(bytes), limit, kind);
 }
 
@@ -145,8 +145,10 @@ bool TextFile::writeAllEncoded(std::string bytes, std::size_t limit, const std::
     if (bytes.size() > limit || limit - bytes.size() < lineEnd.size())
         return reportWritten(Failure{FileError{
             kTooLarge, "The " + kind + " would come to " + grouped(bytes.size() + lineEnd.size()) +
-                           " bytes, more than the " + grouped(limit) + " bytes that the program reads of a " +
-                           kind + ", so it could not be opened again. Nothing was written: the file stays as it was."}});
+                           " bytes, more than the " + grouped(limit) +
+                           " bytes that the program reads of a " + kind +
+                           ", so it could not be opened again. Nothing was written: the file stays "
+                           "as it was."}});
     bytes += lineEnd;
     return reportWritten(replaceFile(fs_, path_, bytes));
 }

@@ -42,7 +42,8 @@ public:
     // that would make a file of more than `limit` bytes, which the program would not
     // read back as a `kind`, is refused with nothing written: the message names the
     // file and the limit.
-    bool writeAll(const std::string &text, std::size_t limit = std::numeric_limits<std::size_t>::max(),
+    bool writeAll(const std::string &text,
+                  std::size_t limit = std::numeric_limits<std::size_t>::max(),
                   const std::string &kind = "file");
     // The same for text already in the files' code page, so that a large work is
     // encoded once.
@@ -56,13 +57,13 @@ public:
     bool isOpen() const { return isOpen_; }
 
 private:
-    bool reportWritten(const FileResult &written);
+  bool reportWritten(const FileResult &written);
 
-    FileSystem &fs_;
-    Desktop &desktop_;
-    bool writeMode_ = false;
-    bool isOpen_ = false;
-    std::string path_;
+  FileSystem &fs_;
+  Desktop &desktop_;
+  bool writeMode_ = false;
+  bool isOpen_ = false;
+  std::string path_;
 };
 
 // Joins the lines of a file's text as the reader delivers them: a line ends at CR

@@ -208,7 +208,8 @@ Printed run(const std::string &command)
 std::string aclAndAttributesOf(const std::string &path)
 {
     return run("getfacl --omit-header --numeric --absolute-names '" + path + "'").text +
-           run("getfattr --dump --match='^user\\.' --encoding=hex --absolute-names '" + path + "'").text;
+           run("getfattr --dump --match='^user\\.' --encoding=hex --absolute-names '" + path + "'")
+               .text;
 }
 
 // Why the tools or the file system cannot give files access lists and attributes
@@ -245,7 +246,8 @@ TEST_F(Keeping, ASaveKeepsTheAccessListAttributesAndSetIdBitsOfTheFileItReplaces
         share = 23456;
     } else {
         std::vector<gid_t> groups(static_cast<std::size_t>(::getgroups(0, nullptr)));
-        groups.resize(static_cast<std::size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
+        groups.resize(
+            static_cast<std::size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
         for (gid_t g : groups)
             if (g != ::getegid())
                 share = g;
@@ -256,9 +258,9 @@ TEST_F(Keeping, ASaveKeepsTheAccessListAttributesAndSetIdBitsOfTheFileItReplaces
 
     struct Case {
         unsigned mode;
-        std::string acl;                                        // for setfacl -m
+        std::string acl;                                             // for setfacl -m
         std::vector<std::pair<std::string, std::string>> attributes; // for setfattr -v
-        std::string folderDefault;                              // for setfacl -d -m on the folders
+        std::string folderDefault; // for setfacl -d -m on the folders
     };
     const Case cases[] = {
         {0640, "u:34567:rw", {{"user.note", "kept over a save"}}, ""},
@@ -277,7 +279,8 @@ TEST_F(Keeping, ASaveKeepsTheAccessListAttributesAndSetIdBitsOfTheFileItReplaces
         savers.push_back({"alice", true});
     for (const Saver &saver : savers) {
         for (const Case &c : cases) {
-            std::map<std::string, std::pair<std::tuple<unsigned, unsigned, unsigned>, std::string>> before;
+            std::map<std::string, std::pair<std::tuple<unsigned, unsigned, unsigned>, std::string>>
+                before;
             for (const std::string &path : {work, profile}) {
                 writeBytes(path, "Home\x9D"
                                  "Ann\r\n");
@@ -293,7 +296,8 @@ TEST_F(Keeping, ASaveKeepsTheAccessListAttributesAndSetIdBitsOfTheFileItReplaces
                 before[path] = {standingOf(path), aclAndAttributesOf(path)};
                 ASSERT_EQ(std::get<2>(before[path].first) & 06000, c.mode & 06000);
                 if (!c.folderDefault.empty()) {
-                    ASSERT_TRUE(run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
+                    ASSERT_TRUE(
+                        run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
                 }
             }
             auto saveBoth = [&]() -> std::string {
@@ -304,13 +308,17 @@ TEST_F(Keeping, ASaveKeepsTheAccessListAttributesAndSetIdBitsOfTheFileItReplaces
                     return desktop.lastMessage();
                 return "saved";
             };
-            const std::string said = saver.asAlice ? asUser(alice, alice, {share}, saveBoth) : saveBoth();
+            const std::string said =
+                saver.asAlice ? asUser(alice, alice, {share}, saveBoth) : saveBoth();
             EXPECT_EQ(said, "saved") << saver.who << " " << std::oct << c.mode;
             for (const std::string &path : {work, profile}) {
-                EXPECT_NE(readBytes(path).find(std::string("Saved by ") + saver.who), std::string::npos) << path;
+                EXPECT_NE(readBytes(path).find(std::string("Saved by ") + saver.who),
+                          std::string::npos)
+                    << path;
                 EXPECT_EQ(standingOf(path), before[path].first)
                     << saver.who << " saved " << path << " " << std::oct << c.mode;
-                EXPECT_EQ(aclAndAttributesOf(path), before[path].second) << saver.who << " saved " << path;
+                EXPECT_EQ(aclAndAttributesOf(path), before[path].second)
+                    << saver.who << " saved " << path;
                 run("setfacl -k '" + folderOf(path) + "'");
             }
         }
@@ -344,7 +352,8 @@ TEST_F(Keeping, AnAttributeOrSetIdBitThatCannotBeKeptIsRefusedByNameAndNothingIs
     const std::string unchanged = ". Nothing was written, so that the save does not ";
     const Case cases[] = {
         {"set-group-id.tvc", 02660, "",
-         "Permission denied: the file has its set-group-id bit, which a new file made by user 12345 "
+         "Permission denied: the file has its set-group-id bit, which a new file made by user "
+         "12345 "
          "cannot be given (user 12345 is not in the group 23456)" +
              unchanged + "change what the file may do."},
         {"unreadable.tvc", 0220, "user.note",
@@ -365,12 +374,14 @@ TEST_F(Keeping, AnAttributeOrSetIdBitThatCannotBeKeptIsRefusedByNameAndNothingIs
             desktop.messages.clear();
             return save(path) ? std::string("saved") : desktop.lastMessage();
         });
-        EXPECT_EQ(said, "Error writing file: " + path + ".  Reported by writeAll sub. \r\n" + c.reason);
+        EXPECT_EQ(said,
+                  "Error writing file: " + path + ".  Reported by writeAll sub. \r\n" + c.reason);
         EXPECT_EQ(readBytes(path), "old");
         EXPECT_EQ(standingOf(path), std::make_tuple(alice, share, c.mode)) << c.name;
         EXPECT_EQ(aclAndAttributesOf(path), kept);
     }
-    EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"set-group-id.tvc", "unreadable.tvc"}));
+    EXPECT_EQ(filesIn("savedwork"),
+              (std::vector<std::string>{"set-group-id.tvc", "unreadable.tvc"}));
 }
 
 // A user who may write a file but cannot give a new file its owner or its group is
@@ -638,8 +649,8 @@ TEST_F(Keeping, ASaveLargerThanTheProgramReadsIsRefusedAndTheOldFileStays)
     };
     const Kind kinds[] = {
         {"work file", work, kMostWorkFileBytes, &program.work.title,
-         [&] { return cp1252::encode(makeBufferString(program.work)).size() + 2; }, [&] { return save(work); },
-         [&] { return program.openWorkFile(work); }},
+         [&] { return cp1252::encode(makeBufferString(program.work)).size() + 2; },
+         [&] { return save(work); }, [&] { return program.openWorkFile(work); }},
         {"profile", profile, kMostProfileBytes, &program.profile.prof_fname,
          [&] { return cp1252::encode(program.profiles.makeProfileBuffer()).size() + 2; },
          [&] { return program.profiles.saveProfile(program.profile.prof_name); },
@@ -666,12 +677,12 @@ TEST_F(Keeping, ASaveLargerThanTheProgramReadsIsRefusedAndTheOldFileStays)
             return digits;
         };
         EXPECT_EQ(desktop.messages,
-                  std::vector<std::string>{"Error writing file: " + k.path +
-                                           ".  Reported by writeAll sub. \r\nThe " + k.kind +
-                                           " would come to " + grouped(k.limit + 1) +
-                                           " bytes, more than the " + grouped(k.limit) + " bytes that the program reads of a " + k.kind +
-                                           ", so it could not be opened again. Nothing was written: the "
-                                           "file stays as it was."});
+                  std::vector<std::string>{
+                      "Error writing file: " + k.path + ".  Reported by writeAll sub. \r\nThe " +
+                      k.kind + " would come to " + grouped(k.limit + 1) + " bytes, more than the " +
+                      grouped(k.limit) + " bytes that the program reads of a " + k.kind +
+                      ", so it could not be opened again. Nothing was written: the "
+                      "file stays as it was."});
         EXPECT_EQ(std::filesystem::file_size(k.path), k.limit) << k.kind;
         EXPECT_EQ(k.text->size(), k.limit - rest + 2) << k.kind << ": the work stays as it was";
         k.text->clear();

@@ -33,11 +33,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <fcntl.h>
 #include <malloc.h>
+#include <memory>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -590,7 +590,10 @@ bool turnFigures(const char *self, int runs, const std::vector<std::string> &arg
     rig.desktop.files = {path};
     return rig.program.saveWorkAs();
 }
-[[gnu::noinline]] bool openWorkOnce(Rig &rig, const std::string &path) { return rig.program.openWorkFile(path); }
+[[gnu::noinline]] bool openWorkOnce(Rig &rig, const std::string &path)
+{
+    return rig.program.openWorkFile(path);
+}
 
 int fileRound(const std::string &which, int authors)
 {
