@@ -60,10 +60,8 @@ std::string utf8(char32_t c)
     return out;
 }
 
-std::string encode(const std::string &text, bool *lossless)
+void appendEncoded(std::string &out, const std::string &text, bool *lossless)
 {
-    std::string out;
-    out.reserve(text.size());
     bool ok = true;
     for (std::size_t i = 0; i < text.size();) {
         int b = byteOf(nextCodePoint(text, i));
@@ -75,6 +73,13 @@ std::string encode(const std::string &text, bool *lossless)
     }
     if (lossless)
         *lossless = ok;
+}
+
+std::string encode(const std::string &text, bool *lossless)
+{
+    std::string out;
+    out.reserve(text.size());
+    appendEncoded(out, text, lossless);
     return out;
 }
 

@@ -13,6 +13,9 @@ namespace tavro::cp1252 {
 // UTF-8 text to Windows-1252 bytes. A character the code page cannot hold becomes
 // '?' and makes `lossless` false.
 std::string encode(const std::string &utf8, bool *lossless = nullptr);
+// The same, added to the end of `bytes`, so that a long text built of pieces is
+// encoded as it is built.
+void appendEncoded(std::string &bytes, const std::string &utf8, bool *lossless = nullptr);
 // Windows-1252 bytes to UTF-8 text; never fails.
 std::string decode(const std::string &bytes);
 

@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace tavro {
@@ -124,6 +125,8 @@ public:
                 return Failure{*refused};
             }
         }
+        setIdBits_ = ownership ? ownership->permissions & kSetIdBits : 0;
+        permissions_ = ownership ? ownership->permissions : 0;
         // The lock marks the file as being written; the system drops it when the
         // program ends, however it ends.
         ::flock(fd_, LOCK_EX | LOCK_NB);
@@ -160,6 +163,16 @@ public:
 
     FileResult syncAndClose() override
     {
+        // The system clears the set-id bits of a file that a user who is not root
+        // writes to, so they are given only now, before the file takes the old one's
+        // place.
+        if (setIdBits_ != 0) {
+            if (std::optional<FileError> refused = giveSetIdBits()) {
+                abandonOpen();
+                return Failure{*refused};
+            }
+            setIdBits_ = 0;
+        }
         bool ok = ::fsync(fd_) == 0;
         int code = errno;
         if (::close(fd_) != 0 && ok) {
@@ -177,6 +190,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
+        setIdBits_ = 0;
     }
 
     FileResult rename(const std::string &from, const std::string &to) override
@@ -236,6 +250,59 @@ public:
             entry.kind = Entry::Kind::Other;
         }
         return entry;
+    }
+
+    Result<std::vector<Attribute>, FileError> keptAttributes(const std::string &path) override
+    {
+        std::vector<Attribute> kept;
+        std::string names;
+        // The list is asked for its size first; it may grow in between, so ask again.
+        for (;;) {
+            ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+            if (size < 0 && errno == ENOTSUP)
+                return kept; // a file system without attributes: there is nothing to keep
+            if (size < 0)
+                return fail(path);
+            names.resize(static_cast<std::size_t>(size));
+            ssize_t got = ::listxattr(path.c_str(), names.data(), names.size());
+            if (got >= 0) {
+                names.resize(static_cast<std::size_t>(got));
+                break;
+            }
+            if (errno != ERANGE)
+                return fail(path);
+        }
+        for (std::size_t at = 0; at < names.size();) {
+            const std::string name = names.c_str() + at;
+            at += name.size() + 1;
+            // The system's own ("security.", "trusted.") are given to every new file
+            // by the system, or are root's alone.
+            if (name != kAccessListAttribute && name.rfind("user.", 0) != 0)
+                continue;
+            std::string value;
+            ssize_t got = -1;
+            while (got < 0) {
+                ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
+                if (size >= 0) {
+                    value.resize(static_cast<std::size_t>(size));
+                    got = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+                }
+                if (got < 0 && errno != ERANGE)
+                    break;
+            }
+            if (got < 0 && errno == ENODATA)
+                continue; // taken off since it was listed
+            if (got < 0) {
+                FileError error = errorFromErrno(errno, path);
+                error.description += ": the file's " + attributeName(name) +
+                                     " cannot be read, so a new file could not be given it"
+                                     ". Nothing was written, so that the save does not lose it.";
+                return Failure{error};
+            }
+            value.resize(static_cast<std::size_t>(got));
+            kept.push_back({name, std::move(value)});
+        }
+        return kept;
     }
 
     bool exists(const std::string &path) override
@@ -310,9 +377,60 @@ private:
                                  " cannot be given that group (it would belong to " +
                                  groupName(st.st_gid) + ")" + unchanged};
         }
-        if (::fchmod(fd_, ownership.permissions) != 0)
+        bool hasAccessList = false;
+        for (const Attribute &attribute : ownership.attributes) {
+            if (::fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
+                            attribute.value.size(), 0) != 0) {
+                FileError error = errorFromErrno(errno, path);
+                error.description +=
+                    ": the file's " + attributeName(attribute.name) +
+                    " cannot be given to a new file made by " + userName(::geteuid()) +
+                    ". Nothing was written, so that the save does not " +
+                    (attribute.name == kAccessListAttribute ? "change who may read the file."
+                                                            : "lose it.");
+                return error;
+            }
+            hasAccessList = hasAccessList || attribute.name == kAccessListAttribute;
+        }
+        // A folder's default access list gives a new file one of its own, which the
+        // old file did not have.
+        if (!hasAccessList && ::fremovexattr(fd_, kAccessListAttribute) != 0 && errno != ENODATA &&
+            errno != ENOTSUP)
+            return errorFromErrno(errno, path);
+        if (::fchmod(fd_, ownership.permissions & ~kSetIdBits) != 0)
             return errorFromErrno(errno, path);
         return std::nullopt;
+    }
+
+    // Sets the permission bits again, set-id bits included. A user who is not in the
+    // file's group sees the system drop its set-group-id bit without a word, so the
+    // bits are read back.
+    std::optional<FileError> giveSetIdBits()
+    {
+        struct stat st {};
+        if (::fchmod(fd_, permissions_) != 0 || ::fstat(fd_, &st) != 0)
+            return errorFromErrno(errno, openPath_);
+        const unsigned lost = setIdBits_ & ~static_cast<unsigned>(st.st_mode);
+        if (lost == 0)
+            return std::nullopt;
+        const std::string bits = lost == kSetIdBits ? "set-user-id and set-group-id bits"
+                                 : lost == S_ISUID  ? "set-user-id bit"
+                                                    : "set-group-id bit";
+        const std::string me = userName(::geteuid());
+        return FileError{
+            kPermissionDenied,
+            "Permission denied: the file has its " + bits + ", which a new file made by " + me +
+                " cannot be given" +
+                (lost & S_ISGID ? " (" + me + " is not in the group " + groupName(st.st_gid) + ")"
+                                : std::string()) +
+                ". Nothing was written, so that the save does not change what the file may do."};
+    }
+
+    // How a message names an attribute.
+    static std::string attributeName(const std::string &name)
+    {
+        return name == kAccessListAttribute ? "access control list (ACL)"
+                                            : "extended attribute " + name;
     }
 
     static std::string userName(uid_t id)
@@ -328,8 +446,13 @@ private:
 
     static Failure<FileError> fail(const std::string &path) { return {errorFromErrno(errno, path)}; }
 
+    static constexpr unsigned kSetIdBits = S_ISUID | S_ISGID;
+
     int fd_ = -1;
     std::string openPath_;
+    // What the open file is to be given once it is written.
+    unsigned setIdBits_ = 0;
+    unsigned permissions_ = 0;
 };
 
 } // namespace
@@ -391,6 +514,10 @@ FileResult replaceFile(FileSystem &fs, const std::string &given, const std::stri
         if (!old.writable)
             return Failure{FileError{kPermissionDenied, "Permission denied: the file is read-only"}};
         ownership = old.ownership;
+        auto attributes = fs.keptAttributes(path);
+        if (!attributes)
+            return Failure{attributes.error()};
+        ownership->attributes = std::move(attributes).value();
     } else if (old.kind != Entry::Kind::Missing) {
         return Failure{FileError{kAccessError, "Path/File access error"}};
     }

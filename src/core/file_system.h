@@ -31,12 +31,25 @@ inline constexpr int kPathNotFound = 76;
 // A file larger than the reader was told to take; it is refused unread.
 inline constexpr int kTooLarge = 1001;
 
+// An extended attribute of a file: its full name ("user.note") and its value.
+struct Attribute {
+    std::string name;
+    std::string value;
+};
+
+// The extended attribute that holds a file's access control list, when it has one
+// beyond its permission bits.
+inline constexpr const char *kAccessListAttribute = "system.posix_acl_access";
+
 // Who a file belongs to and what its permission bits let others do with it: what a
 // save must keep of the file it replaces, so that it never changes who may read a work.
 struct Ownership {
     unsigned permissions = 0; // the permission bits, set-id and sticky bits included
     unsigned owner = 0;       // user id
     unsigned group = 0;       // group id
+    // The access control list and the user's own attributes ("user."), which a save
+    // carries over; an access list the old file lacks is taken off the new one.
+    std::vector<Attribute> attributes;
 };
 
 // Why a path that is there cannot be read as a file.
@@ -76,18 +89,21 @@ public:
         return readFileUpTo(path, std::numeric_limits<std::size_t>::max());
     }
     // Creates a file that must not exist yet and keeps it open for writing. Given an
-    // ownership, the file takes its owner and group and then its permission bits; when
-    // the system does not let this user give it one of them, nothing is left made and
-    // the failure names what could not be kept. Without one, the file gets the user's own owner and
-    // group and what the umask leaves of 0644. While it is open, no other program can
-    // take it for abandoned.
+    // ownership, the file takes its owner and group, its attributes and then its
+    // permission bits but the set-id bits, which writing would clear and which
+    // syncAndClose sets; when the system does not let this user give it one of them,
+    // nothing is left made and the failure names what could not be kept. Without one,
+    // the file gets the user's own owner and group and what the umask leaves of 0644.
+    // While it is open, no other program can take it for abandoned.
     virtual FileResult createNew(const std::string &path,
                                  const std::optional<Ownership> &ownership) = 0;
     // Whether a file that createNew made has been left behind by a program that
     // stopped before closing it, so that it may be removed.
     virtual bool isAbandoned(const std::string &) { return false; }
     virtual FileResult writeOpen(const std::string &bytes) = 0;
-    // Flushes the open file to the disk and closes it.
+    // Gives the open file the set-id bits of its ownership, now that it is written;
+    // flushes it to the disk and closes it. A bit the system will not let this user
+    // set fails, naming the file it belongs to.
     virtual FileResult syncAndClose() = 0;
     virtual void abandonOpen() = 0;
     virtual FileResult rename(const std::string &from, const std::string &to) = 0;
@@ -97,6 +113,10 @@ public:
     // What is at `path`; a missing entry is no failure, a folder that may not be
     // searched or a name too long is.
     virtual Result<Entry, FileError> lookUp(const std::string &path) = 0;
+    // The attributes a save keeps of the file at `path` (its access control list and
+    // its "user." attributes); none where the file system has none. One that cannot
+    // be read fails, by name, since a save would lose it.
+    virtual Result<std::vector<Attribute>, FileError> keptAttributes(const std::string &path) = 0;
     virtual bool exists(const std::string &path) = 0;
     virtual bool isFolder(const std::string &path) = 0;
     virtual FileResult makeFolder(const std::string &path) = 0;
@@ -119,12 +139,14 @@ Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path)
 // untouched and the new one is removed. A new file left by a save that was stopped
 // dead is removed and its name used again, so such files never pile up.
 // The replaced file stays what it was: a symbolic link stays a link (the file it
-// leads to is replaced), the new file takes the old one's owner, group and
-// permission bits, and a file the user may not write is refused with nothing
-// written. So is a file whose owner or group this user cannot give the new file:
-// a save never changes who may read a work. A folder that may not be written is
-// named, since the new file is made there. The new file's name stays within the
-// system's limit on a name, however long the file's own name is.
+// leads to is replaced), the new file takes the old one's owner, group, access
+// control list, "user." attributes and permission bits, set-id bits included, and a
+// file the user may not write is refused with nothing written. So is a file whose
+// owner, group, access list, attributes or set-id bits this user cannot give the new
+// file: a save never changes who may read a work, nor loses what a file carries. A
+// folder that may not be written is named, since the new file is made there. The new
+// file's name stays within the system's limit on a name, however long the file's own
+// name is.
 FileResult replaceFile(FileSystem &fs, const std::string &path, const std::string &bytes);
 
 // Path helpers: the folder part and the name part of a path.

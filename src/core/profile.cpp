@@ -61,7 +61,8 @@ bool ProfileStore::saveProfile(std::string &name)
     if (!fs_.isFolder(folder_))
         fs_.makeFolder(folder_);
     file_.setMode("write");
-    bool ok = file_.openFile(pathOf(name)) && file_.writeAll(makeProfileBuffer());
+    bool ok = file_.openFile(pathOf(name)) &&
+              file_.writeAll(makeProfileBuffer(), kMostProfileBytes, "profile");
     file_.closeFile();
     return ok;
 }

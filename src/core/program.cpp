@@ -39,15 +39,16 @@ void Program::takeFileNameBack()
 bool Program::writeWorkTo(const std::string &path)
 {
     std::string failedField;
-    std::string text = makeBufferString(work, &failedField);
-    if (text.empty()) {
+    std::string bytes = workFileBytes(work, &failedField);
+    if (bytes.empty()) {
         std::string reason = "The field " + failedField + " holds a character that a work file cannot store.";
         logError("makeBufferString()", 5, reason);
         desktop.showMessage("Error writing file: " + path + ". \r\n" + reason);
         return false;
     }
     file.setMode("write");
-    bool ok = file.openFile(path) && file.writeAll(text);
+    bool ok = file.openFile(path) &&
+              file.writeAllEncoded(std::move(bytes), kMostWorkFileBytes, "work file");
     file.closeFile();
     if (ok)
         file.fileName = path;

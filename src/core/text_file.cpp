@@ -111,18 +111,50 @@ bool TextFile::readAll(std::string &text, std::size_t limit, const std::string &
     return true;
 }
 
-bool TextFile::writeAll(const std::string &text)
+namespace {
+
+// A count of bytes as a person reads it: 1,048,576.
+std::string grouped(std::size_t number)
 {
-    auto written = [&]() -> FileResult {
-        if (!isOpen_ || !writeMode_)
-            return Failure{FileError{}};
-        bool lossless = true;
-        std::string bytes = cp1252::encode(text, &lossless) + "\r\n";
-        if (!lossless)
-            return Failure{FileError{
-                5, "The text holds characters that a Tavrolune Copyright file cannot store"}};
-        return replaceFile(fs_, path_, bytes);
-    }();
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return digits;
+}
+
+} // namespace
+
+bool TextFile::writeAll(const std::string &text, std::size_t limit, const std::string &kind)
+{
+    if (!isOpen_ || !writeMode_)
+        return reportWritten(Failure{FileError{}});
+    bool lossless = true;
+    std::string bytes = cp1252::encode(text, &lossless);
+    if (!lossless)
+        return reportWritten(Failure{FileError{
+            5, "The text holds characters that a Tavrolune Copyright file cannot store"}});
+    return writeAllEncoded(std::move(bytes), limit, kind);
+}
+
+bool TextFile::writeAllEncoded(std::string bytes, std::size_t limit, const std::string &kind)
+{
+    if (!isOpen_ || !writeMode_)
+        return reportWritten(Failure{FileError{}});
+    const std::string lineEnd = "\r\n";
+    // A file the program would refuse to open must never take the place of one it opens.
+    if (bytes.size() > limit || limit - bytes.size() < lineEnd.size())
+        return reportWritten(Failure{FileError{
+            kTooLarge, "The " + kind + " would come to " + grouped(bytes.size() + lineEnd.size()) +
+                           " bytes, more than the " + grouped(limit) +
+                           " bytes that the program reads of a " + kind +
+                           ", so it could not be opened again. Nothing was written: the file stays "
+                           "as it was."}});
+    bytes += lineEnd;
+    return reportWritten(replaceFile(fs_, path_, bytes));
+}
+
+bool TextFile::reportWritten(const FileResult &written)
+{
     if (!written) {
         desktop_.showMessage("Error writing file: " + path_ + ".  Reported by writeAll sub. \r\n" +
                              written.error().description);

@@ -38,8 +38,18 @@ public:
     // ("work file", "profile"): none the program writes comes near that size.
     bool readAll(std::string &text, std::size_t limit = std::numeric_limits<std::size_t>::max(),
                  const std::string &kind = "file");
-    // Writes the text and a final CR LF in place of the file's old content.
-    bool writeAll(const std::string &text);
+    // Writes the text and a final CR LF in place of the file's old content. A text
+    // that would make a file of more than `limit` bytes, which the program would not
+    // read back as a `kind`, is refused with nothing written: the message names the
+    // file and the limit.
+    bool writeAll(const std::string &text,
+                  std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                  const std::string &kind = "file");
+    // The same for text already in the files' code page, so that a large work is
+    // encoded once.
+    bool writeAllEncoded(std::string bytes,
+                         std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                         const std::string &kind = "file");
     void closeFile();
     // Says that reading `path` ran out of memory.
     void reportOutOfMemory(const std::string &path) { desktop_.showMessage(outOfMemoryMessage(path)); }
@@ -47,11 +57,13 @@ public:
     bool isOpen() const { return isOpen_; }
 
 private:
-    FileSystem &fs_;
-    Desktop &desktop_;
-    bool writeMode_ = false;
-    bool isOpen_ = false;
-    std::string path_;
+  bool reportWritten(const FileResult &written);
+
+  FileSystem &fs_;
+  Desktop &desktop_;
+  bool writeMode_ = false;
+  bool isOpen_ = false;
+  std::string path_;
 };
 
 // Joins the lines of a file's text as the reader delivers them: a line ends at CR

@@ -4,33 +4,28 @@
 
 namespace tavro {
 
-namespace {
-
-bool storable(const std::string &text)
+std::string workFileBytes(const WorkRecord &work, std::string *failedField)
 {
-    if (text.find(kFieldMark) != std::string::npos)
-        return false;
-    bool lossless = true;
-    cp1252::encode(text, &lossless);
-    return lossless;
-}
-
-} // namespace
-
-std::string makeBufferString(const WorkRecord &work, std::string *failedField)
-{
-    std::string text;
+    const char mark = cp1252::encode(kFieldMark)[0];
+    std::string bytes;
     for (const FieldInfo &field : savedFields()) {
-        std::string piece = fieldText(work, field);
-        if (!storable(piece)) {
+        const std::size_t start = bytes.size();
+        bool lossless = true;
+        cp1252::appendEncoded(bytes, fieldText(work, field), &lossless);
+        // Only the mark's own character becomes the mark's byte.
+        if (!lossless || bytes.find(mark, start) != std::string::npos) {
             if (failedField)
                 *failedField = field.name;
             return {};
         }
-        text += piece;
-        text += kFieldMark;
+        bytes += mark;
     }
-    return text;
+    return bytes;
+}
+
+std::string makeBufferString(const WorkRecord &work, std::string *failedField)
+{
+    return cp1252::decode(workFileBytes(work, failedField));
 }
 
 int readBufferString(WorkRecord &work, const std::string &whole, ReadStop *stop)

@@ -20,6 +20,9 @@ inline constexpr std::size_t kMostWorkFileBytes = std::size_t(128) << 20;
 // The work-file text of the record; empty when a field cannot be stored (it holds
 // the field mark or a character the code page lacks). `failedField` then names it.
 std::string makeBufferString(const WorkRecord &work, std::string *failedField = nullptr);
+// The same text in the file's code page (Windows-1252), encoded once as it is built:
+// what a save writes, but for the final CR LF.
+std::string workFileBytes(const WorkRecord &work, std::string *failedField = nullptr);
 
 // Where a reading of a work file stopped before its end, and why.
 struct ReadStop {

@@ -10,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "core/cp1252.h"
 #include "core/group_lists.h"
@@ -95,22 +98,21 @@ TEST_F(Keeping, ASaveKeepsThePermissionBitsOfTheFileItReplaces)
 // The user id of "nobody", whom a test run as root becomes to meet what a user meets.
 constexpr uid_t kNobody = 65534;
 
-// Runs `act` as a user who is not root and gives back what it returns: as the user
-// running the tests when that is not root, else in a child process that has become
-// nobody (in no group but nobody's), whose answer comes back through a pipe.
-std::string asUserNotRoot(const std::function<std::string()> &act)
+// Runs `act` as the user `uid`, in the group `gid` and the supplementary `groups`,
+// and gives back what it returns: in a child process, whose answer comes back
+// through a pipe. Only root can become another user.
+std::string asUser(uid_t uid, gid_t gid, const std::vector<gid_t> &groups,
+                   const std::function<std::string()> &act)
 {
-    if (::geteuid() != 0)
-        return act();
     int ends[2];
     if (::pipe(ends) != 0)
         return "no pipe";
     pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
-        bool nobody =
-            ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
-        std::string answer = nobody ? act() : "could not become nobody";
+        bool became = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 &&
+                      ::setuid(uid) == 0;
+        std::string answer = became ? act() : "could not become user " + std::to_string(uid);
         ssize_t ignored = ::write(ends[1], answer.data(), answer.size());
         (void)ignored;
         ::_exit(0);
@@ -123,6 +125,15 @@ std::string asUserNotRoot(const std::function<std::string()> &act)
     ::close(ends[0]);
     ::waitpid(child, nullptr, 0);
     return answer;
+}
+
+// Runs `act` as a user who is not root: as the user running the tests when that is
+// not root, else as nobody (in no group but nobody's).
+std::string asUserNotRoot(const std::function<std::string()> &act)
+{
+    if (::geteuid() != 0)
+        return act();
+    return asUser(kNobody, kNobody, {}, act);
 }
 
 // Owner, group and bits a save must keep. As root any ids will do; otherwise a
@@ -171,6 +182,206 @@ TEST_F(Keeping, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces)
     }
     EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"shared.tvc"});
     EXPECT_EQ(filesIn("profiles"), std::vector<std::string>{"Home.tvp"});
+}
+
+// What a command prints, and whether it ran and succeeded.
+struct Printed {
+    bool ok = false;
+    std::string text;
+};
+Printed run(const std::string &command)
+{
+    Printed printed;
+    FILE *pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return printed;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        printed.text.append(chunk, n);
+    printed.ok = ::pclose(pipe) == 0;
+    return printed;
+}
+
+// What a save must keep of a file beyond its owner, group and bits, as the system's
+// own tools show it: the access list and the user's attributes (in hex, so that any
+// byte shows).
+std::string aclAndAttributesOf(const std::string &path)
+{
+    return run("getfacl --omit-header --numeric --absolute-names '" + path + "'").text +
+           run("getfattr --dump --match='^user\\.' --encoding=hex --absolute-names '" + path + "'")
+               .text;
+}
+
+// Why the tools or the file system cannot give files access lists and attributes
+// here, or nothing when they can.
+std::optional<std::string> noAccessLists(const std::string &folder)
+{
+    if (!run("setfacl --version").ok || !run("getfattr --version").ok)
+        return "setfacl or getfattr is missing (tools/setup.sh installs the packages acl and attr)";
+    const std::string probe = folder + "/probe";
+    writeBytes(probe, "");
+    const bool kept = run("setfacl -m u:34567:rw '" + probe + "'").ok &&
+                      run("setfattr -n user.probe -v 1 '" + probe + "'").ok;
+    std::filesystem::remove(probe);
+    if (!kept)
+        return "the file system of " + folder + " keeps no access lists or user attributes";
+    return std::nullopt;
+}
+
+// A save keeps the file's access control list, its "user." attributes and its
+// set-id bits, saved by root and by a user who is not root (on whose writing the
+// system clears set-id bits); a folder whose default list gives new files one does
+// not give it to a file that had none. The work file and a profile alike.
+TEST_F(Keeping, ASaveKeepsTheAccessListAttributesAndSetIdBitsOfTheFileItReplaces)
+{
+    if (auto why = noAccessLists(folder.path()))
+        GTEST_SKIP() << *why;
+    const bool root = ::geteuid() == 0;
+    // As root: alice (12345, of no name) in the group share (23456), besides root
+    // itself. As a user: that user, in a second group when they have one.
+    uid_t alice = ::geteuid();
+    gid_t share = ::getegid();
+    if (root) {
+        alice = 12345;
+        share = 23456;
+    } else {
+        std::vector<gid_t> groups(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        groups.resize(
+            static_cast<std::size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
+        for (gid_t g : groups)
+            if (g != ::getegid())
+                share = g;
+    }
+    ::chmod(folder.path().c_str(), 0755);
+    for (const char *place : {"savedwork", "profiles"})
+        ::chmod((folder / place).c_str(), 0777);
+
+    struct Case {
+        unsigned mode;
+        std::string acl;                                             // for setfacl -m
+        std::vector<std::pair<std::string, std::string>> attributes; // for setfattr -v
+        std::string folderDefault; // for setfacl -d -m on the folders
+    };
+    const Case cases[] = {
+        {0640, "u:34567:rw", {{"user.note", "kept over a save"}}, ""},
+        {06750, "", {}, ""},
+        {02750, "u:34567:r,g:45678:rwx", {{"user.bytes", "0x00ff9d0d0a"}, {"user.empty", ""}}, ""},
+        {0600, "", {{"user.a", "1"}}, "u:34567:rwx"},
+    };
+    const std::string work = saved("shared.tvc");
+    const std::string profile = folder / "profiles/Home.tvp";
+    struct Saver {
+        const char *who;
+        bool asAlice;
+    };
+    std::vector<Saver> savers = {{root ? "root" : "the user", false}};
+    if (root)
+        savers.push_back({"alice", true});
+    for (const Saver &saver : savers) {
+        for (const Case &c : cases) {
+            std::map<std::string, std::pair<std::tuple<unsigned, unsigned, unsigned>, std::string>>
+                before;
+            for (const std::string &path : {work, profile}) {
+                writeBytes(path, "Home\x9D"
+                                 "Ann\r\n");
+                ASSERT_EQ(::chown(path.c_str(), alice, share), 0);
+                ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+                if (!c.acl.empty()) {
+                    ASSERT_TRUE(run("setfacl -m " + c.acl + " '" + path + "'").ok) << c.acl;
+                }
+                for (const auto &[name, value] : c.attributes) {
+                    Printed set = run("setfattr -n " + name + " -v '" + value + "' '" + path + "'");
+                    ASSERT_TRUE(set.ok) << name << ": " << set.text;
+                }
+                before[path] = {standingOf(path), aclAndAttributesOf(path)};
+                ASSERT_EQ(std::get<2>(before[path].first) & 06000, c.mode & 06000);
+                if (!c.folderDefault.empty()) {
+                    ASSERT_TRUE(
+                        run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
+                }
+            }
+            auto saveBoth = [&]() -> std::string {
+                program.work.title = std::string("Saved by ") + saver.who;
+                program.profile.prof_name = "Home";
+                program.profile.prof_fname = program.work.title;
+                if (!save(work) || !program.profiles.saveProfile(program.profile.prof_name))
+                    return desktop.lastMessage();
+                return "saved";
+            };
+            const std::string said =
+                saver.asAlice ? asUser(alice, alice, {share}, saveBoth) : saveBoth();
+            EXPECT_EQ(said, "saved") << saver.who << " " << std::oct << c.mode;
+            for (const std::string &path : {work, profile}) {
+                EXPECT_NE(readBytes(path).find(std::string("Saved by ") + saver.who),
+                          std::string::npos)
+                    << path;
+                EXPECT_EQ(standingOf(path), before[path].first)
+                    << saver.who << " saved " << path << " " << std::oct << c.mode;
+                EXPECT_EQ(aclAndAttributesOf(path), before[path].second)
+                    << saver.who << " saved " << path;
+                run("setfacl -k '" + folderOf(path) + "'");
+            }
+        }
+    }
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"shared.tvc"});
+    EXPECT_EQ(filesIn("profiles"), std::vector<std::string>{"Home.tvp"});
+}
+
+// Where the system will not let this user give the new file what the old one has,
+// the save is refused by name, with what would be lost, and nothing is written: a
+// set-group-id bit of a group the user is not in (which the folder gives every new
+// file, so the group itself is kept), an attribute the user may not read. Only root
+// can set such files up, so the save is made as alice, a user in no other group.
+TEST_F(Keeping, AnAttributeOrSetIdBitThatCannotBeKeptIsRefusedByNameAndNothingIsWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file a group its user is not in";
+    if (auto why = noAccessLists(folder.path()))
+        GTEST_SKIP() << *why;
+    const uid_t alice = 12345;
+    const gid_t share = 23456;
+    ::chmod(folder.path().c_str(), 0755);
+    ASSERT_EQ(::chown((folder / "savedwork").c_str(), 0, share), 0);
+    ASSERT_EQ(::chmod((folder / "savedwork").c_str(), 02777), 0);
+    struct Case {
+        std::string name;
+        unsigned mode;
+        std::string attribute;
+        std::string reason;
+    };
+    const std::string unchanged = ". Nothing was written, so that the save does not ";
+    const Case cases[] = {
+        {"set-group-id.tvc", 02660, "",
+         "Permission denied: the file has its set-group-id bit, which a new file made by user "
+         "12345 "
+         "cannot be given (user 12345 is not in the group 23456)" +
+             unchanged + "change what the file may do."},
+        {"unreadable.tvc", 0220, "user.note",
+         "Permission denied: the file's extended attribute user.note cannot be read, so a new file "
+         "could not be given it" +
+             unchanged + "lose it."},
+    };
+    for (const Case &c : cases) {
+        const std::string path = saved(c.name);
+        writeBytes(path, "old");
+        ASSERT_EQ(::chown(path.c_str(), alice, share), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        if (!c.attribute.empty()) {
+            ASSERT_TRUE(run("setfattr -n " + c.attribute + " -v kept '" + path + "'").ok);
+        }
+        const std::string kept = aclAndAttributesOf(path);
+        std::string said = asUser(alice, alice, {}, [&] {
+            desktop.messages.clear();
+            return save(path) ? std::string("saved") : desktop.lastMessage();
+        });
+        EXPECT_EQ(said,
+                  "Error writing file: " + path + ".  Reported by writeAll sub. \r\n" + c.reason);
+        EXPECT_EQ(readBytes(path), "old");
+        EXPECT_EQ(standingOf(path), std::make_tuple(alice, share, c.mode)) << c.name;
+        EXPECT_EQ(aclAndAttributesOf(path), kept);
+    }
+    EXPECT_EQ(filesIn("savedwork"),
+              (std::vector<std::string>{"set-group-id.tvc", "unreadable.tvc"}));
 }
 
 // A user who may write a file but cannot give a new file its owner or its group is
@@ -417,6 +628,79 @@ TEST_F(Keeping, AFileLargerThanAnyTheProgramWritesIsRefusedUnreadAsDamaged)
     EXPECT_FALSE(program.profiles.openProfile(folder / "profiles/Huge.tvp"));
     EXPECT_EQ(desktop.messages, std::vector<std::string>{"Error reading file: " + folder / "profiles/Huge.tvp" +
                                                          ".\r\nIt is not a Tavrolune Copyright profile."});
+}
+
+// No save writes a file the program would refuse to read back. A work or profile
+// that comes to exactly the size the program reads is saved and opens again; one
+// byte more is refused, naming the file and the limit, and the file saved before
+// stays as it was while the work stays open. A profile of exactly that size without
+// its final line end opens, and Save, which adds the line end, is refused.
+TEST_F(Keeping, ASaveLargerThanTheProgramReadsIsRefusedAndTheOldFileStays)
+{
+    const std::string work = saved("large.tvc");
+    const std::string profile = folder / "profiles/Large.tvp";
+    program.profile.prof_name = "Large";
+    struct Kind {
+        std::string kind, path;
+        std::size_t limit;
+        std::string *text;                 // the text that is made long
+        std::function<std::size_t()> size; // what the record comes to on disk
+        std::function<bool()> save, open;
+    };
+    const Kind kinds[] = {
+        {"work file", work, kMostWorkFileBytes, &program.work.title,
+         [&] { return cp1252::encode(makeBufferString(program.work)).size() + 2; },
+         [&] { return save(work); }, [&] { return program.openWorkFile(work); }},
+        {"profile", profile, kMostProfileBytes, &program.profile.prof_fname,
+         [&] { return cp1252::encode(program.profiles.makeProfileBuffer()).size() + 2; },
+         [&] { return program.profiles.saveProfile(program.profile.prof_name); },
+         [&] { return program.profiles.openProfile(profile); }},
+    };
+    for (const Kind &k : kinds) {
+        k.text->clear();
+        const std::size_t rest = k.size();
+        k.text->assign(k.limit - rest, 'x');
+        ASSERT_EQ(k.size(), k.limit);
+        desktop.messages.clear();
+        ASSERT_TRUE(k.save()) << desktop.lastMessage();
+        EXPECT_EQ(std::filesystem::file_size(k.path), k.limit);
+        k.text->clear();
+        ASSERT_TRUE(k.open()) << k.kind << ": " << desktop.lastMessage();
+        EXPECT_EQ(k.text->size(), k.limit - rest) << k.kind;
+
+        *k.text += "\xC3\xA9"; // é, one byte more on disk
+        EXPECT_FALSE(k.save()) << k.kind;
+        auto grouped = [](std::size_t n) {
+            std::string digits = std::to_string(n);
+            for (std::size_t at = digits.size(); at > 3; at -= 3)
+                digits.insert(at - 3, ",");
+            return digits;
+        };
+        EXPECT_EQ(desktop.messages,
+                  std::vector<std::string>{
+                      "Error writing file: " + k.path + ".  Reported by writeAll sub. \r\nThe " +
+                      k.kind + " would come to " + grouped(k.limit + 1) + " bytes, more than the " +
+                      grouped(k.limit) + " bytes that the program reads of a " + k.kind +
+                      ", so it could not be opened again. Nothing was written: the "
+                      "file stays as it was."});
+        EXPECT_EQ(std::filesystem::file_size(k.path), k.limit) << k.kind;
+        EXPECT_EQ(k.text->size(), k.limit - rest + 2) << k.kind << ": the work stays as it was";
+        k.text->clear();
+    }
+    EXPECT_EQ(program.file.fileName, work) << "the work keeps its file";
+
+    // A profile at the limit, read whole, that Save would make two bytes longer.
+    const std::string whole = "Large\x9D" + std::string(kMostProfileBytes - 6, 'x');
+    writeBytes(profile, whole);
+    ASSERT_TRUE(program.profiles.openProfile(profile));
+    desktop.messages.clear();
+    EXPECT_FALSE(program.profiles.saveProfile(program.profile.prof_name));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messages[0].find(profile), std::string::npos);
+    EXPECT_NE(desktop.messages[0].find("1,048,576 bytes"), std::string::npos);
+    EXPECT_EQ(readBytes(profile), whole);
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"large.tvc"});
+    EXPECT_EQ(filesIn("profiles"), std::vector<std::string>{"Large.tvp"});
 }
 
 // The largest work the program can write: every list at the 9,999 records its count

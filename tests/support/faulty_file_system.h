@@ -93,6 +93,10 @@ public:
     {
         return counted("lookUp " + p) ? real_->lookUp(p) : Failure{fault};
     }
+    Result<std::vector<Attribute>, FileError> keptAttributes(const std::string &p) override
+    {
+        return counted("keptAttributes " + p) ? real_->keptAttributes(p) : Failure{fault};
+    }
     bool exists(const std::string &p) override
     {
         return counted("exists " + p) && real_->exists(p);

@@ -4,6 +4,8 @@
 //   --turns form | authors COUNT   page turns through the real wizard
 //   --turns bare MIX MIX           the same turns between two bare Qt windows
 //   --first real | bare            the first window after start
+//   --file save | open COUNT       one Save As, or one File > Open, of a work of
+//                                  COUNT authors (for instruction counts)
 //
 // A turns child makes 300 turns (150 of Next then Back) and prints the median time
 // of a Next-then-Back pair, the resident memory after turn 20 and after turn 300,
@@ -27,14 +29,15 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <fcntl.h>
 #include <malloc.h>
+#include <memory>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -580,13 +583,48 @@ bool turnFigures(const char *self, int runs, const std::vector<std::string> &arg
     return true;
 }
 
+// One Save As and one File > Open, each kept out of line so that a profiler can count
+// it alone: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*saveWorkOnce*'
+[[gnu::noinline]] bool saveWorkOnce(Rig &rig, const std::string &path)
+{
+    rig.desktop.files = {path};
+    return rig.program.saveWorkAs();
+}
+[[gnu::noinline]] bool openWorkOnce(Rig &rig, const std::string &path)
+{
+    return rig.program.openWorkFile(path);
+}
+
+int fileRound(const std::string &which, int authors)
+{
+    Rig rig;
+    tavro::WorkRecord &work = rig.program.work;
+    work.work_type = tavro::WorkType::TX;
+    work.title = "Harbour Lights";
+    fillAuthors(work, authors);
+    const std::string path = rig.place.folder / "savedwork/authors.tvc";
+    bool ok = saveWorkOnce(rig, path);
+    if (ok && which == "open") {
+        work.clear();
+        ok = openWorkOnce(rig, path) && work.num_authors == authors;
+    }
+    if (!ok || !rig.desktop.messages.empty()) {
+        std::fprintf(stderr, "The work of %d authors did not %s: %s\n", authors, which.c_str(),
+                     rig.desktop.messages.empty() ? "" : rig.desktop.messages.back().c_str());
+        return 1;
+    }
+    std::printf("file_bytes %ju\n", static_cast<std::uintmax_t>(std::filesystem::file_size(path)));
+    return 0;
+}
+
 const char *verdict(bool met) { return met ? "met" : "NOT MET"; }
 
 } // namespace
 
 int runChild(int argc, char **argv)
 {
-    if (argc < 3 || (std::strcmp(argv[1], "--turns") != 0 && std::strcmp(argv[1], "--first") != 0))
+    if (argc < 3 || (std::strcmp(argv[1], "--turns") != 0 && std::strcmp(argv[1], "--first") != 0 &&
+                     std::strcmp(argv[1], "--file") != 0))
         return -1;
     // Qt's notes about the screenless platform would only bury the figures.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
@@ -598,6 +636,8 @@ int runChild(int argc, char **argv)
     std::string mode = argv[1], which = argv[2];
     if (mode == "--first")
         return firstWindow(which);
+    if (mode == "--file" && (which == "save" || which == "open") && argc >= 4)
+        return fileRound(which, std::atoi(argv[3]));
     if (which == "bare" && argc >= 5)
         return bareTurns(Mix::parse(argv[3]), Mix::parse(argv[4]));
     if (which == "refill" && argc >= 4)

@@ -12,6 +12,7 @@
 #include "core/cp1252.h"
 #include "core/forms.h"
 #include "core/lists.h"
+#include "core/profile.h"
 #include "core/work_file.h"
 #include "output/fdf.h"
 #include "output/plan.h"
@@ -150,6 +151,10 @@ int main(int argc, char **argv)
     put("profile", "lines.tvp", "Two Lines" + mark + "a\rb\nc\r\n\r\n");
     put("profile", "bad-name.tvp", "../up" + mark + "x\r\n");
     put("profile", "long-name.tvp", std::string(300, 'l') + mark + "x\r\n");
+    // At the largest size the program reads, without the final line end that a save
+    // adds, and one byte over it.
+    put("profile", "at-limit.tvp", "Large" + mark + std::string(kMostProfileBytes - 6, 'x'));
+    put("profile", "over-limit.tvp", "Large" + mark + std::string(kMostProfileBytes - 5, 'x'));
 
     put("command_line", "empty", "");
     put("command_line", "profile", std::string("Home.tvp") + '\0' + full + "\r\n");

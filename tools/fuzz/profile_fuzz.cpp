@@ -1,10 +1,13 @@
 // Fuzzes the profile reader: the input is a .tvp file, opened as the profile list
-// opens one. Whatever it read must save under its own name and read back the
-// same, or fail to save with a message naming the file.
+// opens one. A file larger than any profile is refused with a message naming it;
+// whatever else it read must save under its own name and read back the same, or
+// fail to save with a message naming the file (one that saving would make larger
+// than the program reads, say).
 
 #include <cstdint>
 
 #include "core/forms.h"
+#include "core/profile.h"
 #include "fuzz_support.h"
 
 using namespace tavro;
@@ -15,8 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     under.reset();
     std::string path = under.place("fuzzed.tvp", data, size);
     Program &program = under.program;
-    if (!program.profiles.openProfile(path))
-        fuzz::broken("an existing profile file is read");
+    if (!program.profiles.openProfile(path)) {
+        // Only a file larger than any profile is refused, and the message names it.
+        if (size <= kMostProfileBytes || under.desktop.messages.size() != 1 ||
+            under.desktop.lastMessage().find(path) == std::string::npos)
+            fuzz::broken("an existing profile file no larger than a profile is read",
+                         under.desktop.lastMessage());
+        return 0;
+    }
     if (!under.desktop.messages.empty())
         fuzz::broken("reading a profile shows no message");
 
