@@ -140,21 +140,16 @@ bool frmNewProfile::mayLetGo(const std::function<void()> &goOn)
                                : "Do you want to save your profile?";
     switch (program.desktop.ask(question)) {
     case Answer::No: return true;
-    case Answer::Cancel: comeForward(); return false;
+    case Answer::Cancel: return false;
     case Answer::Yes: break;
     }
-    if (isValidProfileName(name_)) {
-        if (save())
-            return true;
-        comeForward();
-        return false;
-    }
+    if (isValidProfileName(name_))
+        return save(); // written at once under its name
     // A new profile is named first. The editor keeps the typing until the dialog has
     // written it, so that Cancel there leaves it all here; then the road asked for
     // goes on (it finds nothing unsaved unless more was typed meanwhile).
-    if (!mayHandOver()) {
+    if (!mayHandOver())
         return false;
-    }
     copyIntoProfile();
     auto *dialog = qobject_cast<frmSaveProfile *>(wizard.open(Page::frmSaveProfile));
     if (!dialog)
@@ -269,7 +264,6 @@ bool frmSaveProfile::mayEnd(const std::function<void()> &goOn)
         break;
     case Answer::Cancel: break;
     }
-    comeForward();
     name_->setFocus();
     return false;
 }

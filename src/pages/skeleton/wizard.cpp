@@ -127,15 +127,11 @@ void Window::leave()
 
 void Window::comeForward()
 {
-    show();
-    if (isActiveWindow())
-        return;
-    // On Wayland a program may neither raise its windows nor give them the focus; a
-    // window shown afresh is put in front and focused there as everywhere.
-    if (QGuiApplication::platformName().startsWith("wayland")) {
+    // On Wayland a program may neither raise its windows nor learn whether they are in
+    // sight; a window shown afresh is put in front and focused there as everywhere.
+    if (isVisible() && QGuiApplication::platformName().startsWith("wayland"))
         hide();
-        show();
-    }
+    show();
     raise();
     activateWindow();
 }
