@@ -17,7 +17,7 @@ OpeningScreen::OpeningScreen(Wizard &wizard) : Window(wizard, Page::frmTavrolune
                         .open = [this] { openRegistration(); },
                         .save = {},
                         .saveAs = {},
-                        .exit = [this] { this->wizard.quit(); }});
+                        .exit = [this] { exit(); }});
     ProfilesMenu::Options profiles;
     profiles.editCaption = "&Edit...";
     profiles.closeAfterEdit = true;
@@ -68,7 +68,10 @@ void OpeningScreen::openRegistration() { wizard.openRegistration(this); }
 
 void OpeningScreen::newProfile()
 {
-    if (!wizard.mayRefill(Page::frmNewProfile))
+    if (!wizard.mayRefill(Page::frmNewProfile, [self = QPointer(this)] {
+            if (self)
+                self->newProfile();
+        }))
         return;
     program.profile.clear();
     work.profile_caller_form = "frmTavroluneOpen";
@@ -77,11 +80,25 @@ void OpeningScreen::newProfile()
 
 void OpeningScreen::openProfile()
 {
-    if (!wizard.mayRefill(Page::frmNewProfile))
+    if (!wizard.mayRefill(Page::frmNewProfile, [self = QPointer(this)] {
+            if (self)
+                self->openProfile();
+        }))
         return;
     auto path = program.desktop.chooseFileToOpen(kProfileFileFilter, program.folder.profiles() + "/");
     if (path && program.profiles.openProfile(*path))
         wizard.open(Page::frmNewProfile);
+}
+
+// File > Exit and the close button: no question about the work, which has none
+// here, but one about a profile's unsaved typing.
+void OpeningScreen::exit()
+{
+    if (wizard.mayEnd([self = QPointer(this)] {
+            if (self)
+                self->exit();
+        }))
+        wizard.quit();
 }
 
 void OpeningScreen::copyrightBasics() { program.resources.showPdfResource(kCopyrightBasics); }

@@ -11,7 +11,7 @@ class OpeningScreen : public Window {
 public:
     explicit OpeningScreen(Wizard &wizard);
     void opened() override;
-    void closeRequested() override { wizard.quit(); }
+    void closeRequested() override { exit(); }
     void refreshProfileLists() override { profiles_->doEditProfiles(); }
 
     void newRegistration();
@@ -20,6 +20,7 @@ public:
     void openProfile();
     void copyrightBasics();
     void circulars();
+    void exit();
 
 private:
     ProfilesMenu *profiles_;

@@ -4,6 +4,7 @@
 
 #include "core/forms.h"
 #include "toolkit/look.h"
+#include "toolkit/screen_desktop.h"
 #include "toolkit/twips.h"
 
 namespace tavro {
@@ -107,66 +108,61 @@ void frmNewProfile::opened()
         openedWith_.push_back(boxes_[i]->value());
     }
     QTimer::singleShot(0, boxes_[0], [box = boxes_[0]] { box->setFocus(); });
-    // A profile handed to the Save Profile dialog may still wait for its name (Yes to
-    // "save first?" hands it over, then the editor opens afresh): that dialog stays in
-    // front, so that the window the user must answer is not hidden behind this one.
-    // The window system activates a new window once it is mapped, after this runs, so
-    // the dialog is brought forward again when the editor is first activated.
-    handToWaitingDialog_ = wizard.find(Page::frmSaveProfile) != nullptr;
-    bringWaitingDialogForward();
 }
 
-void frmNewProfile::bringWaitingDialogForward()
+std::vector<std::string> frmNewProfile::entries() const
 {
-    if (Window *waiting = wizard.find(Page::frmSaveProfile))
-        QTimer::singleShot(0, waiting, [waiting] {
-            waiting->raise();
-            waiting->activateWindow();
-        });
+    std::vector<std::string> values;
+    for (TextBox *box : boxes_)
+        values.push_back(box->value());
+    return values;
 }
 
-void frmNewProfile::changeEvent(QEvent *event)
-{
-    Window::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && handToWaitingDialog_) {
-        handToWaitingDialog_ = false;
-        bringWaitingDialogForward();
-    }
-}
-
-bool frmNewProfile::typed() const
-{
-    for (int i = 0; i < 17; ++i)
-        if (boxes_[i]->value() != openedWith_[i])
-            return true;
-    return false;
-}
+bool frmNewProfile::typed() const { return entries() != openedWith_; }
 
 // There is one editor: New, Open Profile and Edit fill it afresh. What is typed in it
 // goes only when the user says so; Cancel leaves it on screen as it is.
-bool frmNewProfile::mayBeRefilled()
+bool frmNewProfile::mayBeRefilled(const std::function<void()> &goOn) { return mayLetGo(goOn); }
+
+// The program ends only once the user has said what becomes of what is typed here.
+bool frmNewProfile::mayEnd(const std::function<void()> &goOn) { return mayLetGo(goOn); }
+
+bool frmNewProfile::mayLetGo(const std::function<void()> &goOn)
 {
     if (!typed())
         return true;
+    // The question is about this window: it comes forward, with the question over it.
+    comeForward();
+    DialogsOver over(this);
     std::string name = trimBlanks(name_);
     std::string question = isValidProfileName(name)
                                ? "Do you want to save the profile \"" + name + "\"?"
                                : "Do you want to save your profile?";
     switch (program.desktop.ask(question)) {
     case Answer::No: return true;
-    case Answer::Yes:
-        if (save())
-            return true;
-        break;
-    case Answer::Cancel: break;
+    case Answer::Cancel: return false;
+    case Answer::Yes: break;
     }
-    show();
-    raise();
-    activateWindow();
+    if (isValidProfileName(name_))
+        return save(); // written at once under its name
+    // A new profile is named first. The editor keeps the typing until the dialog has
+    // written it, so that Cancel there leaves it all here; then the road asked for
+    // goes on (it finds nothing unsaved unless more was typed meanwhile).
+    if (!mayHandOver())
+        return false;
+    copyIntoProfile();
+    auto *dialog = qobject_cast<frmSaveProfile *>(wizard.open(Page::frmSaveProfile));
+    if (!dialog)
+        return false;
+    dialog->thenRun([editor = QPointer(this), saved = entries(), goOn] {
+        if (editor)
+            editor->openedWith_ = saved;
+        goOn();
+    });
     return false;
 }
 
-bool frmNewProfile::save()
+bool frmNewProfile::mayHandOver()
 {
     bool anything = false;
     for (TextBox *box : boxes_)
@@ -181,26 +177,39 @@ bool frmNewProfile::save()
     if (!isValidProfileName(name_)) {
         if (Window *waiting = wizard.find(Page::frmSaveProfile)) {
             program.desktop.showMessage(kProfileWaitingForName);
-            waiting->show();
-            waiting->raise();
-            waiting->activateWindow();
+            waiting->comeForward();
             return false;
         }
     }
+    return true;
+}
+
+void frmNewProfile::copyIntoProfile()
+{
     Profile &profile = program.profile;
     for (int i = 0; i < 17; ++i)
         fieldOf(profile, i) = boxes_[i]->value();
     profile.prof_name = name_;
+}
 
+bool frmNewProfile::save()
+{
+    if (!mayHandOver())
+        return false;
+    copyIntoProfile();
     // A profile without a valid name (a new one, or one read from a file whose name
     // could not be a file name) is named in the Save Profile dialog.
+    // The dialog takes the editor's place on screen, so the editor goes first.
     if (!isValidProfileName(name_)) {
-        if (!wizard.open(Page::frmSaveProfile))
+        hide();
+        if (!wizard.open(Page::frmSaveProfile)) {
+            show();
             return false;
+        }
         leave();
         return true;
     }
-    if (!program.profiles.saveProfile(profile.prof_name))
+    if (!program.profiles.saveProfile(program.profile.prof_name))
         return false;
     leave();
     return true;
@@ -241,6 +250,24 @@ void frmSaveProfile::opened()
     QTimer::singleShot(0, name_, [box = name_] { box->setFocus(); });
 }
 
+// A profile waiting for its name is typing the program would lose.
+bool frmSaveProfile::mayEnd(const std::function<void()> &goOn)
+{
+    comeForward();
+    DialogsOver over(this);
+    switch (program.desktop.ask("Do you want to save your profile?")) {
+    case Answer::No:
+        leave();
+        return true;
+    case Answer::Yes:
+        thenRun(goOn);
+        break;
+    case Answer::Cancel: break;
+    }
+    name_->setFocus();
+    return false;
+}
+
 void frmSaveProfile::finish()
 {
     std::string typed = name_->value();
@@ -261,6 +288,8 @@ void frmSaveProfile::finish()
         return;
     wizard.refreshProfiles(caller_);
     leave();
+    if (auto afterSaved = std::move(afterSaved_))
+        afterSaved();
 }
 
 } // namespace tavro

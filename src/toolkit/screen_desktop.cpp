@@ -9,6 +9,15 @@
 
 namespace tavro {
 
+namespace {
+QPointer<QWidget> dialogsOver;
+}
+
+DialogsOver::DialogsOver(QWidget *window) : before_(dialogsOver) { dialogsOver = window; }
+DialogsOver::~DialogsOver() { dialogsOver = before_; }
+
+QWidget *DialogsOver::parent() { return dialogsOver ? dialogsOver.data() : QApplication::activeWindow(); }
+
 void ScreenDesktop::showMessage(const std::string &text)
 {
     QString message = QString::fromStdString(text);
@@ -16,35 +25,35 @@ void ScreenDesktop::showMessage(const std::string &text)
         systemMessage(text);
         return;
     }
-    MessageWindow window(QApplication::activeWindow(), *pictures_, message);
+    MessageWindow window(DialogsOver::parent(), *pictures_, message);
     window.exec();
 }
 
 void ScreenDesktop::systemMessage(const std::string &text)
 {
-    platform::systemMessage(QApplication::activeWindow(), text);
+    platform::systemMessage(DialogsOver::parent(), text);
 }
 
 Answer ScreenDesktop::ask(const std::string &question)
 {
-    return platform::askYesNoCancel(QApplication::activeWindow(), question);
+    return platform::askYesNoCancel(DialogsOver::parent(), question);
 }
 
 bool ScreenDesktop::confirm(const std::string &text)
 {
-    return platform::confirm(QApplication::activeWindow(), text);
+    return platform::confirm(DialogsOver::parent(), text);
 }
 
 std::optional<std::string> ScreenDesktop::chooseFileToSave(const FileFilter &filter,
                                                            const std::string &folder)
 {
-    return platform::chooseFile(QApplication::activeWindow(), true, filter, folder);
+    return platform::chooseFile(DialogsOver::parent(), true, filter, folder);
 }
 
 std::optional<std::string> ScreenDesktop::chooseFileToOpen(const FileFilter &filter,
                                                            const std::string &folder)
 {
-    return platform::chooseFile(QApplication::activeWindow(), false, filter, folder);
+    return platform::chooseFile(DialogsOver::parent(), false, filter, folder);
 }
 
 void ScreenDesktop::openWithShell(const std::string &path) { platform::openWithShell(path); }

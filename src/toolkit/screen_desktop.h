@@ -2,11 +2,30 @@
 // The desktop of a real screen: the message window, the system's boxes, the file
 // dialogs, the desktop's "open" action, the clock and blocking waits.
 
+#include <QPointer>
+#include <QWidget>
+
 #include "core/desktop.h"
 
 namespace tavro {
 
 class Pictures;
+
+// While one lives, the desktop's messages, questions and dialogs open over `window`
+// rather than over the active window: a question about a window comes with it, where
+// the window system activates the window brought forward only later.
+class DialogsOver {
+public:
+    explicit DialogsOver(QWidget *window);
+    ~DialogsOver();
+    DialogsOver(const DialogsOver &) = delete;
+    DialogsOver &operator=(const DialogsOver &) = delete;
+    // The window the desktop's dialogs open over now.
+    static QWidget *parent();
+
+private:
+    QPointer<QWidget> before_;
+};
 
 class ScreenDesktop : public Desktop {
 public:

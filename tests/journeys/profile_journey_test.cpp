@@ -26,6 +26,26 @@ struct ProfileJourney : test::Journey {
             names << a->text();
         return names;
     }
+    static bool isProfileWindow(Window *w)
+    {
+        return w->page() == Page::frmNewProfile || w->page() == Page::frmSaveProfile;
+    }
+    // No profile window on screen lies exactly on another window, hiding it (the
+    // journeys open pages beside the opening screen, which the program never does).
+    void expectNoWindowOnAnother()
+    {
+        std::vector<Window *> shown;
+        for (Window *w : wizard.windows())
+            if (w->isVisible())
+                shown.push_back(w);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (isProfileWindow(shown[i]) || isProfileWindow(shown[j])) {
+                    EXPECT_NE(shown[i]->geometry(), shown[j]->geometry())
+                        << pageName(shown[i]->page()) << " lies exactly on "
+                        << pageName(shown[j]->page());
+                }
+    }
     bool menuEnabled(const char *menuName) { return shown()->findChild<QMenu *>(menuName)->isEnabled(); }
     Window *editor() { return wizard.find(Page::frmNewProfile); }
 
@@ -202,15 +222,22 @@ TEST_F(ProfileJourney, TypedProfileEntriesAreNeverRefilledWithoutAsking)
                              "Typed" +
                              std::string(16, '\x9D') + "\r\n";
     work.work_type = CA;
+    // What the user answers to "save first?" and, for a new profile, in the Save
+    // Profile dialog that Yes opens.
+    enum class Then { Cancel, No, YesAndFinish, YesThenCancel };
+    const std::pair<Then, const char *> answers[] = {{Then::Cancel, "Cancel"},
+                                                    {Then::No, "No"},
+                                                    {Then::YesAndFinish, "Yes, then Finish"},
+                                                    {Then::YesThenCancel, "Yes, then Cancel"}};
 
     for (const Road &road : roads) {
         for (bool newProfile : {true, false}) {
-            for (Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            for (auto [then, words] : answers) {
+                if (then == Then::YesThenCancel && !newProfile)
+                    continue; // a named profile is written at once, with no dialog
                 SCOPED_TRACE(std::string(road.what) +
                              (newProfile ? ", over a new profile" : ", over Home") + ", answered " +
-                             (answer == Answer::Yes  ? "Yes"
-                              : answer == Answer::No ? "No"
-                                                     : "Cancel"));
+                             words);
                 leaveAll();
                 std::filesystem::remove_all(folder / "profiles");
                 putHome();
@@ -225,7 +252,9 @@ TEST_F(ProfileJourney, TypedProfileEntriesAreNeverRefilledWithoutAsking)
                 }
                 Window *before = editor();
                 desktop.questions.clear();
-                desktop.answers = {answer};
+                desktop.answers = {then == Then::Cancel ? Answer::Cancel
+                                   : then == Then::No   ? Answer::No
+                                                        : Answer::Yes};
                 desktop.files = {office};
 
                 if (std::string(road.item).starts_with("mnu"))
@@ -236,28 +265,41 @@ TEST_F(ProfileJourney, TypedProfileEntriesAreNeverRefilledWithoutAsking)
                           std::vector<std::string>{
                               newProfile ? "Do you want to save your profile?"
                                          : "Do you want to save the profile \"Home\"?"});
-                std::map<std::string, std::string> files{{"Home.tvp", kHome}};
-                if (answer == Answer::Cancel) {
+                expectNoWindowOnAnother();
+                auto heldAsTyped = [&] {
                     EXPECT_EQ(editor(), before);
                     EXPECT_EQ(boxIn(Page::frmNewProfile, newProfile ? "prof_fname" : "prof_city"),
                               newProfile ? "Typed" : "Austin");
                     EXPECT_TRUE(wizard.find(road.on)) << "the road went no further";
                     EXPECT_EQ(desktop.files.size(), 1u) << "no file was asked for";
-                } else {
+                };
+                std::map<std::string, std::string> files{{"Home.tvp", kHome}};
+                if (then == Then::Cancel)
+                    heldAsTyped();
+                if (newProfile && (then == Then::YesAndFinish || then == Then::YesThenCancel)) {
+                    // The dialog asks for the name in front of the editor, which keeps
+                    // the typing until the profile is written.
+                    EXPECT_EQ(QApplication::activeWindow(), wizard.find(Page::frmSaveProfile));
+                    heldAsTyped();
+                    if (then == Then::YesThenCancel) {
+                        clickIn(Page::frmSaveProfile, "cmdCancel");
+                        EXPECT_FALSE(wizard.find(Page::frmSaveProfile));
+                        heldAsTyped();
+                    } else {
+                        typeIn(Page::frmSaveProfile, "profile_name", "Kept");
+                        clickIn(Page::frmSaveProfile, "cmdFinish");
+                        files["Kept.tvp"] = kept;
+                    }
+                }
+                if (then == Then::No || then == Then::YesAndFinish) {
+                    // The road went on: the editor shows what it asked for.
                     EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_fname"), road.fills);
                     // Home read afresh holds what Yes saved into it.
-                    bool savedHome = answer == Answer::Yes && !newProfile && road.fills == "Hana";
+                    bool savedHome = then == Then::YesAndFinish && !newProfile && road.fills == "Hana";
                     EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_city"), savedHome ? "Austin" : "");
+                    EXPECT_TRUE(desktop.questions.size() == 1u) << "the editor was refilled once";
                 }
-                if (answer == Answer::Yes && newProfile) {
-                    // The dialog asking for the saved profile's name stays in front of
-                    // the editor the road opened, not hidden behind it.
-                    EXPECT_EQ(QApplication::activeWindow(), wizard.find(Page::frmSaveProfile));
-                    typeIn(Page::frmSaveProfile, "profile_name", "Kept");
-                    clickIn(Page::frmSaveProfile, "cmdFinish");
-                    files["Kept.tvp"] = kept;
-                }
-                if (answer == Answer::Yes && !newProfile)
+                if (then == Then::YesAndFinish && !newProfile)
                     files["Home.tvp"] = homeWithCity;
                 std::map<std::string, std::string> found;
                 for (auto &entry : std::filesystem::directory_iterator(folder / "profiles"))
@@ -276,6 +318,56 @@ TEST_F(ProfileJourney, TypedProfileEntriesAreNeverRefilledWithoutAsking)
     menuIn(Page::frmCa1, "mnuNewProf");
     EXPECT_TRUE(desktop.questions.empty());
     EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_fname"), "");
+}
+
+// The window the user asks for comes to the front and takes the keys, beside a Save
+// Profile dialog still waiting for a name, and the editor a question is about comes
+// forward with the question.
+TEST_F(ProfileJourney, TheWindowAskedForComesToTheFrontAndLiesOnNoOther)
+{
+    putHome();
+    work.work_type = CA;
+    open(Page::frmCa1);
+    for (const char *item : {"mnuNewProf", "mnuProfiles(0)"}) {
+        SCOPED_TRACE(item);
+        menuIn(Page::frmCa1, "mnuNewProf");
+        typeIn(Page::frmNewProfile, "prof_fname", "Ann");
+        clickIn(Page::frmNewProfile, "cmdSave");
+        Window *dialog = in(Page::frmSaveProfile);
+        EXPECT_EQ(QApplication::activeWindow(), dialog);
+
+        menuIn(Page::frmCa1, item);
+        ASSERT_TRUE(editor());
+        EXPECT_EQ(QApplication::activeWindow(), editor());
+        EXPECT_TRUE(dialog->isVisible());
+        expectNoWindowOnAnother();
+        // What is typed next goes where the user is looking.
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), "Second");
+        settle();
+        EXPECT_EQ(boxIn(Page::frmNewProfile, "prof_fname"), item[3] == 'N' ? "Second" : "HanaSecond");
+        EXPECT_EQ(boxIn(Page::frmSaveProfile, "profile_name"), "");
+
+        clickIn(Page::frmSaveProfile, "cmdCancel");
+        clickIn(Page::frmNewProfile, "cmdCancel");
+    }
+
+    // The editor behind the page comes forward when the question about it appears.
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Ann");
+    in(Page::frmCa1)->activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), in(Page::frmCa1));
+    QWidget *inFront = nullptr;
+    desktop.whileAsking = [&] {
+        QCoreApplication::processEvents();
+        inFront = QApplication::activeWindow();
+    };
+    desktop.answers = {Answer::Cancel};
+    menuIn(Page::frmCa1, "mnuProfiles(0)");
+    EXPECT_EQ(inFront, editor());
+    EXPECT_EQ(QApplication::activeWindow(), editor()) << "Cancel leaves the editor in front";
+    desktop.whileAsking = {};
 }
 
 // A second new profile saved while the first waits for its name leaves the first
@@ -488,6 +580,114 @@ TEST_F(ProfileJourney, EveryBoxALoadTableNamesIsOnItsPage)
     }
     EXPECT_GE(tables, 5 * 25);
 }
+
+// Ending the program while a profile holds unsaved typing: each road that ends it,
+// each place the typing can be, each answer to the question.
+struct Ending {
+    enum Road { PageClose, PageExit, OpeningClose, OpeningExit } road;
+    enum Held { TypedNew, TypedHome, WaitingForName } held;
+    Answer answer;
+};
+
+std::string describe(const ::testing::TestParamInfo<Ending> &info)
+{
+    const char *roads[] = {"PageClose", "PageExit", "OpeningScreenClose", "OpeningScreenExit"};
+    const char *held[] = {"TypedNew", "TypedHome", "WaitingForName"};
+    const char *answers[] = {"Yes", "No", "Cancel"};
+    return std::string(roads[info.param.road]) + "_" + held[info.param.held] + "_" +
+           answers[static_cast<int>(info.param.answer)];
+}
+
+std::vector<Ending> everyEnding()
+{
+    std::vector<Ending> all;
+    for (auto road : {Ending::PageClose, Ending::PageExit, Ending::OpeningClose, Ending::OpeningExit})
+        for (auto held : {Ending::TypedNew, Ending::TypedHome, Ending::WaitingForName})
+            for (Answer answer : {Answer::Yes, Answer::No, Answer::Cancel})
+                all.push_back({road, held, answer});
+    return all;
+}
+
+struct ProfileAtTheEnd : ProfileJourney, ::testing::WithParamInterface<Ending> {};
+
+// The program does not end with a profile's typing without asking: Yes saves it (a
+// new one through the Save Profile dialog, after which the program ends), No drops
+// it, Cancel keeps the program running with the typing where it was.
+TEST_P(ProfileAtTheEnd, TheProgramAsksBeforeItEndsWithAProfilesTyping)
+{
+    const Ending c = GetParam();
+    putHome();
+    work.work_type = CA;
+    bool onPage = c.road == Ending::PageClose || c.road == Ending::PageExit;
+    Page last = onPage ? Page::frmCa1 : Page::frmTavroluneOpen;
+    open(last);
+    if (c.held == Ending::TypedHome) {
+        if (onPage) {
+            menuIn(last, "mnuProfiles(0)");
+        } else {
+            desktop.files = {file("Home.tvp")};
+            clickIn(last, "Command4");
+        }
+        typeIn(Page::frmNewProfile, "prof_city", "Austin");
+    } else {
+        menuIn(last, "mnuNewProf");
+        typeIn(Page::frmNewProfile, "prof_fname", "Typed");
+        if (c.held == Ending::WaitingForName) {
+            clickIn(Page::frmNewProfile, "cmdSave");
+            typeIn(Page::frmSaveProfile, "profile_name", "Kep");
+        }
+    }
+    ASSERT_TRUE(wizard.find(c.held == Ending::WaitingForName ? Page::frmSaveProfile : Page::frmNewProfile));
+    desktop.questions.clear();
+    // The page's own question about the work comes after, answered No.
+    desktop.answers = {c.answer, Answer::No};
+
+    if (c.road == Ending::PageClose || c.road == Ending::OpeningClose)
+        in(last)->close();
+    else
+        menuIn(last, "mnuExit");
+    settle();
+
+    ASSERT_FALSE(desktop.questions.empty());
+    EXPECT_EQ(desktop.questions.front(), c.held == Ending::TypedHome
+                                             ? "Do you want to save the profile \"Home\"?"
+                                             : "Do you want to save your profile?");
+    std::map<std::string, std::string> files{{"Home.tvp", kHome}};
+    bool named = c.held == Ending::TypedHome;
+    if (c.answer == Answer::Cancel || (c.answer == Answer::Yes && !named)) {
+        EXPECT_FALSE(wizard.quitting()) << "the program goes on running";
+        EXPECT_TRUE(wizard.find(last));
+        if (c.held == Ending::WaitingForName)
+            EXPECT_EQ(boxIn(Page::frmSaveProfile, "profile_name"), "Kep");
+        else
+            EXPECT_EQ(boxIn(Page::frmNewProfile, named ? "prof_city" : "prof_fname"),
+                      named ? "Austin" : "Typed");
+    } else {
+        EXPECT_TRUE(wizard.quitting());
+    }
+    if (c.answer == Answer::Yes && !named) {
+        // The dialog asks for the name in front; once it has written the profile, the
+        // program ends.
+        EXPECT_EQ(QApplication::activeWindow(), wizard.find(Page::frmSaveProfile));
+        typeIn(Page::frmSaveProfile, "profile_name", c.held == Ending::WaitingForName ? "t" : "Kept");
+        clickIn(Page::frmSaveProfile, "cmdFinish");
+        EXPECT_TRUE(wizard.quitting());
+        files["Kept.tvp"] = "Kept\x9D"
+                            "Typed" +
+                            std::string(16, '\x9D') + "\r\n";
+    }
+    if (c.answer == Answer::Yes && named)
+        files["Home.tvp"] = "Home\x9D"
+                            "Hana\x9D\x9D\x9D\x9D\x9D"
+                            "Austin\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D\x9D"
+                            "HomeOrg\r\n";
+    std::map<std::string, std::string> found;
+    for (auto &entry : std::filesystem::directory_iterator(folder / "profiles"))
+        found[entry.path().filename().string()] = test::readBytes(entry.path().string());
+    EXPECT_EQ(found, files);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoadAndAnswer, ProfileAtTheEnd, ::testing::ValuesIn(everyEnding()), describe);
 
 } // namespace
 } // namespace tavro

@@ -25,9 +25,13 @@ public:
 
     void showMessage(const std::string &text) override { messages.push_back(text); }
     void systemMessage(const std::string &text) override { messages.push_back(text); }
+    // When set, runs while a question is up, as the event loop of a real one would.
+    std::function<void()> whileAsking;
     Answer ask(const std::string &question) override
     {
         questions.push_back(question);
+        if (whileAsking)
+            whileAsking();
         if (answers.empty())
             return Answer::Cancel;
         Answer a = answers.front();

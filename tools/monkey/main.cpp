@@ -642,6 +642,7 @@ private:
         long step = trail.step;
         ProfileWatch profiles = watchProfiles();
         clicked_.clear();
+        harnessQuit_ = false;
         try {
             act();
         } catch (const std::exception &e) {
@@ -671,6 +672,14 @@ private:
         "prof_country",      "prof_birth_year",    "prof_dead_year", "prof_area_code",
         "prof_phone_number", "prof_fax_area_code", "prof_fax",       "prof_email",
         "prof_org"};
+
+    static std::vector<std::string> entriesOf(Window *editor)
+    {
+        std::vector<std::string> boxes;
+        for (const char *box : kProfileBoxes)
+            boxes.push_back(editor->findChild<TextBox *>(box)->value());
+        return boxes;
+    }
 
     ProfileWatch watchProfiles()
     {
@@ -702,13 +711,36 @@ private:
         Wizard &wizard = session_->wizard;
         Window *editor = wizard.find(Page::frmNewProfile);
         Window *dialog = wizard.find(Page::frmSaveProfile);
-        if (before.editor && before.typed && editor && editor != before.editor &&
-            desktop_.questions == before.questions)
+        bool asked = desktop_.questions != before.questions;
+        // Finish of the dialog that holds the editor's typing saves it, and the road
+        // the user asked for before may then fill the editor afresh.
+        bool savedByFinish = before.dialog && before.dialog == handedTo_ && !dialog &&
+                             clicked_ == "frmSaveProfile/cmdFinish" && handed_ == before.boxes;
+        if (before.editor && before.typed && editor && editor != before.editor && !asked &&
+            !savedByFinish)
             fail("the profile editor was filled afresh over typed entries without a question");
         if (before.editor && dialog && dialog != before.dialog) {
             handedTo_ = dialog;
             handed_ = before.boxes;
+            // Yes to saving first keeps the typing in the editor until the dialog has
+            // written it: refilled now, Cancel in the dialog would lose it.
+            if (asked && (!editor || editor != before.editor || entriesOf(editor) != before.boxes) &&
+                !(clicked_ == "frmNewProfile/cmdSave"))
+                fail("Yes to saving the profile first gave the typing to the Save Profile dialog "
+                     "and filled the editor afresh before the profile was named");
         }
+        // The program ends with a profile's typing only when the user said so (Finish
+        // of the dialog that a Yes at the end was waiting for saves it first).
+        bool dialogSaved = before.dialog && !dialog && clicked_ == "frmSaveProfile/cmdFinish";
+        bool unsaved = (before.dialog && !dialogSaved) || (before.typed && !savedByFinish);
+        if (wizard.quitting() && !harnessQuit_ && unsaved && !asked)
+            fail("the program ended while a profile held unsaved typing, without a question");
+        // The window a step opened is the one in front (checked once the step's
+        // queued work is done).
+        if (editor && editor != before.editor)
+            openedLast_ = editor;
+        if (dialog && dialog != before.dialog)
+            openedLast_ = dialog;
         if (before.dialog && before.dialog == handedTo_ && !dialog &&
             clicked_ == "frmSaveProfile/cmdFinish") {
             std::string path = root_ + "/profiles/" + trimBlanks(before.name) + ".tvp";
@@ -760,11 +792,33 @@ private:
         if (visible == 0)
             fail("no window is visible");
         checkPartlyReadFiles();
+        checkStacking();
         noteVisible();
         Window *now = active();
         WorkType type = session_->program.work.work_type;
         if (now && !isShellWindow(now->page()) && isForm(type))
             forms_.insert(type);
+    }
+
+    // The window the user asked for last is in front, and no window lies exactly on
+    // another, hiding it.
+    void checkStacking()
+    {
+        if (openedLast_ && openedLast_->isVisible() && !modalSince() &&
+            QApplication::activeWindow() != openedLast_.data())
+            fail(openedLast_->objectName().toStdString() + " opened behind " +
+                 (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                               : std::string("nothing")));
+        openedLast_.clear();
+        std::vector<Window *> shown;
+        for (Window *w : session_->wizard.windows())
+            if (w->isVisible())
+                shown.push_back(w);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry() == shown[j]->geometry())
+                    fail(shown[i]->objectName().toStdString() + " lies exactly on " +
+                         shown[j]->objectName().toStdString());
     }
 
     void noteVisible()
@@ -856,11 +910,13 @@ private:
         int roll = below(random_, 1000);
         if (roll < odds.quit && acting_ == 1) {
             trail.add("quit and start over");
+            harnessQuit_ = true;
             session_->wizard.quit();
             return;
         }
         if (roll < odds.close) {
             trail.add("close " + window->objectName().toStdString());
+            clicked_ = window->objectName().toStdString() + "/close";
             window->close();
             return;
         }
@@ -1024,7 +1080,8 @@ private:
     RandomDesktop desktop_;
     std::unique_ptr<Session> session_;
     // The profile windows as the checks last saw them (see checkProfiles).
-    QPointer<Window> editorSeen_, handedTo_;
+    QPointer<Window> editorSeen_, handedTo_, openedLast_;
+    bool harnessQuit_ = false; // the step was the driver's own "quit and start over"
     std::vector<std::string> editorOpenedWith_, handed_;
     std::string clicked_; // the button the step clicked, as "window/button"
     std::vector<std::string> workFiles_;

@@ -148,7 +148,10 @@ void ProfilesMenu::refresh()
 
 void ProfilesMenu::newProfile()
 {
-    if (!wizard_.mayRefill(Page::frmNewProfile))
+    if (!wizard_.mayRefill(Page::frmNewProfile, [self = QPointer(this)] {
+            if (self)
+                self->newProfile();
+        }))
         return;
     Program &program = wizard_.program;
     program.profile.clear();
@@ -158,7 +161,10 @@ void ProfilesMenu::newProfile()
 
 void ProfilesMenu::editProfile(const QString &name)
 {
-    if (!wizard_.mayRefill(Page::frmNewProfile))
+    if (!wizard_.mayRefill(Page::frmNewProfile, [self = QPointer(this), name] {
+            if (self)
+                self->editProfile(name);
+        }))
         return;
     Program &program = wizard_.program;
     if (!program.profiles.openProfile(program.profiles.pathOf(name.toStdString())))

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <cstdlib>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -50,6 +51,37 @@ void centre(QWidget *window)
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+// Moves a window that opens beside others off any window on screen that starts
+// where it does: windows of one size are all centred, so the second would lie exactly
+// on the first and hide it. A step is about a title bar's height, so the caption of
+// the window behind stays in sight; the steps go down and to the right while the
+// window fits on the screen, up and to the left after that.
+void placeBeside(QWidget *window, const std::vector<Window *> &others)
+{
+    const int step = px(450);
+    auto clear = [&](QPoint at) {
+        for (Window *other : others)
+            if (other != window && other->isVisible() && std::abs(other->x() - at.x()) < step &&
+                std::abs(other->y() - at.y()) < step)
+                return false;
+        return true;
+    };
+    QPoint centred = window->pos();
+    if (clear(centred))
+        return;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->availableGeometry() : QRect(centred, window->size());
+    for (int k = 1; k <= 20; ++k) {
+        for (int sign : {1, -1}) {
+            QPoint at = centred + sign * k * QPoint(step, step);
+            if (area.contains(QRect(at, window->size())) && clear(at)) {
+                window->move(at);
+                return;
+            }
+        }
+    }
+}
+
 } // namespace
 
 Window::Window(Wizard &wizard_, Page page)
@@ -93,6 +125,17 @@ void Window::leave()
     wizard.windowLeft();
 }
 
+void Window::comeForward()
+{
+    // On Wayland a program may neither raise its windows nor learn whether they are in
+    // sight; a window shown afresh is put in front and focused there as everywhere.
+    if (isVisible() && QGuiApplication::platformName().startsWith("wayland"))
+        hide();
+    show();
+    raise();
+    activateWindow();
+}
+
 void Window::closeEvent(QCloseEvent *event)
 {
     if (leaving_ || wizard.quitting()) {
@@ -123,10 +166,23 @@ Window *Wizard::find(Page page) const
     return nullptr;
 }
 
-bool Wizard::mayRefill(Page page) const
+bool Wizard::mayRefill(Page page, const std::function<void()> &goOn) const
 {
     Window *window = find(page);
-    return !window || window->mayBeRefilled();
+    return !window || window->mayBeRefilled(goOn);
+}
+
+bool Wizard::mayEnd(const std::function<void()> &goOn) const
+{
+    // A profile waiting for its name is asked about before the editor's typing: the
+    // editor's new profile could only be named once the dialog is free.
+    std::vector<Window *> asked = windows();
+    std::stable_partition(asked.begin(), asked.end(),
+                          [](Window *w) { return w->page() == Page::frmSaveProfile; });
+    for (Window *window : asked)
+        if (!window->mayEnd(goOn))
+            return false;
+    return true;
 }
 
 std::vector<Window *> Wizard::windows() const
@@ -159,6 +215,14 @@ Window *Wizard::open(Page page)
     window->opened();
     window->adjustSize();
     centre(window);
+    if (window->opensBeside()) {
+        placeBeside(window, windows());
+        // Those already open beside the pages (a profile waiting for its name) come up
+        // right behind it, so that a page clicked meanwhile does not hide them.
+        for (Window *other : windows())
+            if (other != window && other->opensBeside() && other->isVisible())
+                other->raise();
+    }
     if (window->isModalWindow()) {
         window->setWindowModality(Qt::ApplicationModal);
         QPointer<Window> guard(window);

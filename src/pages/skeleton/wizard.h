@@ -38,9 +38,21 @@ public:
     // Windows that block the one that opened them until they close.
     virtual bool isModalWindow() const { return false; }
     // Asked before the window is opened again over itself, which fills it afresh: a
-    // window holding typed entries asks whether to save them first. False when they
-    // are to stay, and the caller goes no further.
-    virtual bool mayBeRefilled() { return true; }
+    // window holding typed entries asks whether to save them first. False when the
+    // caller goes no further for now: the entries are to stay, or their save goes on
+    // in another window (a new profile waits for its name), which runs `goOn`, the
+    // caller's road again, once the save is done.
+    virtual bool mayBeRefilled(const std::function<void()> &/*goOn*/) { return true; }
+    // Asked before the program ends, in the same way: a window holding typed entries
+    // that nothing else keeps asks whether to save them. False keeps the program
+    // running; `goOn` asks for the end again once a save still under way is done.
+    virtual bool mayEnd(const std::function<void()> &/*goOn*/) { return true; }
+    // A window that opens beside those on screen rather than in place of one (the
+    // profile windows over a page): it is placed where it lies on no other.
+    virtual bool opensBeside() const { return false; }
+    // Brings the window to the front and gives it the focus, also where the window
+    // system lets no program raise its windows.
+    void comeForward();
 
     // Hides and destroys the window.
     void leave();
@@ -83,11 +95,17 @@ public:
     Window *open(Page page);
     Window *find(Page page) const;
     // Whether the window of that name, when it is open, may be filled afresh (it asks
-    // what to do with what is typed in it).
-    bool mayRefill(Page page) const;
+    // what to do with what is typed in it). `goOn` runs the caller's road again when
+    // the answer was to save and that save finishes later (see Window::mayBeRefilled).
+    bool mayRefill(Page page, const std::function<void()> &goOn) const;
+    // Whether the program may end now: every window holding typed entries that would
+    // be lost has asked about them. `goOn` asks for the end again once a save the user
+    // still has to finish is done.
+    bool mayEnd(const std::function<void()> &goOn) const;
     std::vector<Window *> windows() const;
 
-    // Ends the program: every window is hidden and closed.
+    // Ends the program: every window is hidden and closed, without a question (the
+    // roads that end it ask mayEnd first).
     void quit();
     bool quitting() const { return quitting_; }
 

@@ -569,6 +569,13 @@ void WizardPage::fileOpen()
 
 void WizardPage::fileExit()
 {
+    // A profile's unsaved typing is asked about first: saving a new one waits for its
+    // name, and once it is named the exit is asked for again from here.
+    if (!wizard.mayEnd([self = QPointer(this)] {
+            if (self)
+                self->fileExit();
+        }))
+        return;
     if (!ask("Do you want to save your work before exiting?"))
         return;
     wizard.quit();
