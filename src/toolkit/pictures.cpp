@@ -36,6 +36,9 @@ QPixmap Pictures::load(const QString &path, qreal ratio) const
         pixmap = QPixmap(useDoubled ? doubled : path);
         pixmap.setDevicePixelRatio(useDoubled ? 2.0 : 1.0);
     } else {
+        // Left to the painter, the picture would be fitted to the screen's pixels by
+        // dropping or repeating single rows and columns, which thins some strokes and
+        // loses the dots of letters; it is smoothed to them once, here.
         const QImage own(useDoubled ? doubled : path);
         if (!own.isNull()) {
             const qreal scale = useDoubled ? 2.0 : 1.0;
