@@ -1,7 +1,10 @@
 #include "platform.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,10 +23,29 @@ namespace {
 // and takes the first (`say "hi".tvc` would become `hi`), and it stays open without
 // a word on a name longer than the system allows. This one takes such a name as it
 // was typed, so that the file is saved or opened under exactly that name, and the
-// file layer gives the system's reason when the name is too long.
+// file layer gives the system's reason when the name is too long. Qt also greys its
+// Save or Open button while the name is too long, so that a click would do nothing
+// where Return gives the reason; this one keeps the button usable for every name it
+// takes as typed.
 class FileDialog final : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
+
+    // Called once the dialog is set up: choosing Save or Open makes the button anew.
+    void keepAcceptButtonUsable()
+    {
+        if (auto *buttons = findChild<QDialogButtonBox *>("buttonBox"))
+            for (QAbstractButton *button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    acceptButton_ = button;
+        auto *edit = findChild<QLineEdit *>("fileNameEdit");
+        if (!acceptButton_ || !edit)
+            return;
+        // Qt looks at the name again as it is typed (before this, being connected
+        // first) and as the folder changes; the button is given back each time.
+        acceptButton_->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this] { giveAcceptButtonBack(); });
+    }
 
     // The path as typed, when the dialog was closed on a name Qt would misread.
     std::optional<std::string> typed;
@@ -32,7 +54,7 @@ class FileDialog final : public QFileDialog {
     {
         auto *edit = findChild<QLineEdit *>("fileNameEdit");
         const QString text = edit ? edit->text() : QString();
-        if (text.isEmpty() || (!text.contains(u'"') && !hasOverlongPart(text))) {
+        if (!takenAsTyped(text)) {
             QFileDialog::accept();
             return;
         }
@@ -57,7 +79,30 @@ class FileDialog final : public QFileDialog {
         QDialog::accept();
     }
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == acceptButton_ && event->type() == QEvent::EnabledChange)
+            giveAcceptButtonBack();
+        return QFileDialog::eventFilter(watched, event);
+    }
+
   private:
+    QAbstractButton *acceptButton_ = nullptr;
+
+    void giveAcceptButtonBack()
+    {
+        auto *edit = findChild<QLineEdit *>("fileNameEdit");
+        if (!acceptButton_->isEnabled() && edit && takenAsTyped(edit->text()))
+            acceptButton_->setEnabled(true);
+    }
+
+    // Whether the dialog closes on the name itself rather than leave it to Qt.
+    static bool takenAsTyped(const QString &text)
+    {
+        return !text.isEmpty() && (text.contains(u'"') || hasOverlongPart(text));
+    }
+
     // Whether a part of the path is longer than a folder entry may be, in the bytes
     // the path is handed to the system in.
     static bool hasOverlongPart(const QString &text)
@@ -83,6 +128,7 @@ std::optional<std::string> chooseFile(QWidget *parent, bool save, const FileFilt
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromStdString(filter.description));
     dialog.setDefaultSuffix(QString());
+    dialog.keepAcceptButtonUsable();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (dialog.typed)

@@ -1,6 +1,6 @@
 #pragma once
-// The program's pictures, by file name ("nextbtn_up.gif"). A picture drawn at twice
-// the size ("nextbtn_up@2x.gif") is used on screens that scale by more than one.
+// The program's pictures, by file name ("nextbtn_up.gif"), at the screen's scale: sharp
+// at a whole-number scale, smoothed from the double size ("nextbtn_up@2x.gif") at others.
 
 #include <QHash>
 #include <QPixmap>
@@ -23,7 +23,7 @@ public:
 private:
     QPixmap load(const QString &path, qreal devicePixelRatio) const;
     const Resources &resources_;
-    mutable QHash<QString, QPixmap> cache_;
+    mutable QHash<QString, QPixmap> cache_; // by file and scale
     // The numbered set by name and scale: finding a name's file walks the set's
     // table, and every page asks for the same few dozen names.
     mutable std::map<std::pair<std::string, qreal>, QPixmap> byName_;

@@ -1,8 +1,11 @@
 // The file dialogs are Qt's own widget, so they behave the same on every desktop.
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -33,6 +36,18 @@ void whenDialogShows(std::function<void(QFileDialog *)> act)
     });
 }
 
+// Types the text a key at a time, as a person does: Qt's dialog looks at the name
+// afresh as it is edited, and greys its button on what it finds.
+void type(QLineEdit *box, const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
 TEST(FileDialog, SaveOffersOneFilterInTheFolderAndAddsNoExtension)
 {
     test::TempFolder folder;
@@ -52,10 +67,11 @@ TEST(FileDialog, SaveOffersOneFilterInTheFolderAndAddsNoExtension)
     EXPECT_EQ(*chosen, folder / "harbour");
 }
 
-// A name is taken as typed, in both dialogs: quotes are part of it (Qt's own dialog
-// reads them as a list of names and gives the first), and a name longer than the
-// system allows is handed on, so that the file layer can say "File name too long",
-// where Qt's dialog stays open without a word.
+// A name is taken as typed, in both dialogs and whether Return or the Save or Open
+// button closes them: quotes are part of it (Qt's own dialog reads them as a list of
+// names and gives the first), and a name longer than the system allows is handed on,
+// so that the file layer can say "File name too long", where Qt's dialog stays open
+// without a word and greys its button.
 TEST(FileDialog, ANameIsTakenExactlyAsTyped)
 {
     test::TempFolder folder;
@@ -69,17 +85,30 @@ TEST(FileDialog, ANameIsTakenExactlyAsTyped)
         QString(300, u'd') + "/work.tvc",
     };
     for (bool save : {true, false}) {
-        for (const QString &typed : cases) {
-            whenDialogShows([&](QFileDialog *dialog) {
-                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-                ASSERT_TRUE(name);
-                name->setText(typed);
-                QTest::keyClick(name, Qt::Key_Return);
-            });
-            auto chosen = platform::chooseFile(
-                nullptr, save, {"Tavrolune Copyright (*.tvc)", "*.tvc"}, folder.path() + "/");
-            ASSERT_TRUE(chosen) << typed.toStdString();
-            EXPECT_EQ(*chosen, folder / typed.toStdString()) << (save ? "Save" : "Open");
+        for (bool click : {false, true}) {
+            for (const QString &typed : cases) {
+                SCOPED_TRACE(std::string(save ? "Save" : "Open") + (click ? ", clicked: " : ", Return: ") +
+                             typed.left(20).toStdString() + " (" + std::to_string(typed.size()) + ")");
+                whenDialogShows([&](QFileDialog *dialog) {
+                    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                    auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+                    ASSERT_TRUE(name && buttons);
+                    type(name, typed);
+                    QTest::qWait(100); // (what Qt's dialog does on a name, it may do later)
+                    ASSERT_EQ(name->text(), typed);
+                    if (click) {
+                        QPushButton *accept = buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+                        ASSERT_TRUE(accept);
+                        EXPECT_TRUE(accept->isEnabled());
+                        QTest::mouseClick(accept, Qt::LeftButton);
+                    } else {
+                        QTest::keyClick(name, Qt::Key_Return);
+                    }
+                });
+                auto chosen = platform::chooseFile(
+                    nullptr, save, {"Tavrolune Copyright (*.tvc)", "*.tvc"}, folder.path() + "/");
+                EXPECT_EQ(chosen.value_or("(the dialog gave no name)"), folder / typed.toStdString());
+            }
         }
     }
 }
