@@ -61,6 +61,29 @@ expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows a
  (neither DISPLAY nor WAYLAND_DISPLAY is set): run it from a desktop session. (exit 1)" \
   env -u DISPLAY "$checkout/run" work.tvc
 
+# A platform named in QT_QPA_PLATFORM needs its own display: X's for xcb, Wayland's for
+# wayland. Without it the toolkit would abort with its own message (exit 134), which
+# speaks of reinstalling rather than of the missing display.
+for case in "xcb|DISPLAY|QT_QPA_PLATFORM=xcb is set, and DISPLAY is not" \
+  "xcb:nomitshm|DISPLAY|QT_QPA_PLATFORM=xcb:nomitshm is set, and DISPLAY is not" \
+  "wayland|WAYLAND_DISPLAY|QT_QPA_PLATFORM=wayland is set, and WAYLAND_DISPLAY is not" \
+  "wayland-egl|WAYLAND_DISPLAY|QT_QPA_PLATFORM=wayland-egl is set, and WAYLAND_DISPLAY is not" \
+  "wayland;xcb|DISPLAY WAYLAND_DISPLAY|QT_QPA_PLATFORM=wayland;xcb is set, and neither DISPLAY nor WAYLAND_DISPLAY is"; do
+  IFS='|' read -r platform needs why <<<"$case"
+  expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display\
+ ($why): run it from a desktop session. (exit 1)" \
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" "$checkout/run" work.tvc
+  # Any one display of those the platforms need is enough.
+  for display in $needs; do
+    expect "$tmp/elsewhere" "arguments 1${n}file beside the person" \
+      env -u DISPLAY -u WAYLAND_DISPLAY "$display=:7" QT_QPA_PLATFORM="$platform" "$checkout/run" work.tvc
+  done
+done
+# A Wayland display alone does not serve a platform that draws on X.
+expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display\
+ (QT_QPA_PLATFORM=xcb is set, and DISPLAY is not): run it from a desktop session. (exit 1)" \
+  env -u DISPLAY WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb "$checkout/run"
+
 # A platform that draws nowhere, left set from running the tests, would start a program
 # no one can see and that never ends: it is refused, with or without a display. One
 # that draws without X or Wayland (a framebuffer) still starts.

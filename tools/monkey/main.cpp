@@ -142,7 +142,10 @@ std::atomic<bool> stopping{false};
 
 // Ctrl-C, kill and a closed terminal stop the run. These signals are blocked in every
 // thread and taken here, in a thread of their own, where removing the folder is safe
-// whatever the steps are doing; then the signal ends the program as it would have.
+// whatever the steps are doing; then the run ends with 128 and the signal's number, the
+// status a shell gives a program the signal ended. It ends with that status rather than
+// by the signal, as a crashed run does: xargs, running seeds side by side, stops waiting
+// for the others when one dies by a signal, and they would go on without it.
 // A signal the run was started with ignored (a background job of a script) stays
 // ignored.
 const int stoppingSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -170,12 +173,7 @@ void cleanUpOnStoppingSignals(sigset_t set)
                      (unsigned long long)trail.seed, signal, trail.step);
         stopping = true;
         removeProgramFolder();
-        std::signal(signal, SIG_DFL);
-        sigset_t only;
-        sigemptyset(&only);
-        sigaddset(&only, signal);
-        pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-        raise(signal);
+        std::fflush(stderr);
         std::_Exit(128 + signal);
     }).detach();
 }
