@@ -479,6 +479,9 @@ public:
             "file dialogs %ld (%ld cancelled), typings with a character the boxes refuse %ld\n",
             desktop_.messages, desktop_.partlyRead, desktop_.questions, desktop_.fileDialogs,
             desktop_.cancelledDialogs, refusals_);
+        std::printf("  chords that are no shortcut %ld, Tabs %ld, arrow keys on options %ld, "
+                    "clicks on a chosen option %ld\n",
+                    chords_, tabs_, arrows_, chosenClicks_);
         std::size_t reached = 0;
         for (const std::string &name : tableWindows_)
             reached += windows_.count(name);
@@ -897,19 +900,46 @@ private:
             trail.add("no button on " + window->objectName().toStdString());
             return false;
         }
+        std::vector<QPointer<QAbstractButton>> chosenOptions;
+        for (QAbstractButton *b : buttons)
+            if (qobject_cast<OptionButton *>(b) && b->isChecked())
+                chosenOptions.push_back(b);
+        if (!chosenOptions.empty() && chance(random_, 10))
+            return clickChosen(window, chosenOptions);
         QAbstractButton *button = pick(random_, buttons);
         trail.add("click " + where(button));
         clicked_ = where(button);
-        // A click on the option already chosen changes nothing the window shows.
-        bool chosen = qobject_cast<OptionButton *>(button) && button->isChecked();
-        QPointer<Window> in = window;
-        auto before = chosen ? stateOf(window) : std::map<std::string, std::string>();
-        long messages = desktop_.messages;
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        if (chosen && in && in->isVisible()) {
+        return true;
+    }
+
+    // A person unsure of the answers fills the boxes, then clicks each answer already
+    // chosen again, the last first: none of these clicks may change what the window
+    // shows, nor show a message.
+    bool clickChosen(Window *window, const std::vector<QPointer<QAbstractButton>> &chosen)
+    {
+        // The boxes filled first, so that a rule that runs again shows by what it replaces.
+        for (QLineEdit *box : usable<QLineEdit>(window))
+            if (!box->isReadOnly())
+                box->setText(plausibleText(random_, box));
+        trail.add("fill the boxes of " + window->objectName().toStdString());
+        QPointer<Window> in = window;
+        for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
+            QAbstractButton *button = *it;
+            if (!in || !in->isVisible() || !button || !button->isVisible() || !button->isEnabled() ||
+                !button->isChecked())
+                continue;
+            trail.add("click the chosen " + where(button));
+            clicked_ = where(button);
+            auto before = stateOf(in);
+            long messages = desktop_.messages;
+            ++chosenClicks_;
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            if (!in || !in->isVisible())
+                fail("a click on the chosen option " + clicked_ + " left its window");
             std::string changed = differences(before, stateOf(in));
             if (!changed.empty() || desktop_.messages != messages)
-                fail("a click on the chosen option " + where(button) + " changed what the window shows:" + changed);
+                fail("a click on the chosen option " + clicked_ + " changed what the window shows:" + changed);
         }
         return true;
     }
@@ -1025,6 +1055,7 @@ private:
         box->setFocus();
         QString before = textOf(box);
         long messages = desktop_.messages;
+        ++chords_;
         QTest::sendKeyEvent(QTest::Click, box, key, text, held);
         if (box && textOf(box) != before)
             fail("the chord " + name.toStdString() + ", no shortcut, changed " + where(box) + " from " +
@@ -1050,6 +1081,7 @@ private:
         bool back = chance(random_, 30);
         trail.add(std::string(back ? "press Shift+Tab" : "press Tab") + " from " + where(from));
         QPointer<Window> in = window;
+        ++tabs_;
         QTest::keyClick(from, back ? Qt::Key_Backtab : Qt::Key_Tab);
         if (!in)
             return true;
@@ -1083,6 +1115,7 @@ private:
         QPointer<OptionGroup> group = option->group();
         int before = group->selected();
         option->setFocus(Qt::TabFocusReason);
+        ++arrows_;
         QTest::keyClick(option, arrow);
         // What the choice does may close the window, and its options with it.
         if (!group)
@@ -1226,6 +1259,7 @@ private:
     int acting_ = 0;
     std::vector<QPointer<Window>> actingIn_;
     long starts_ = 0, exits_ = 0, refusals_ = 0;
+    long chords_ = 0, tabs_ = 0, arrows_ = 0, chosenClicks_ = 0;
     std::map<std::string, long> windows_; // the times each window was found on screen
     std::set<std::string> tableWindows_;
     std::set<WorkType> forms_;
