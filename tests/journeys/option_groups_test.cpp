@@ -84,13 +84,13 @@ struct OptionGroups : test::Journey {
 
 TEST_F(OptionGroups, AClickOnTheChosenAnswerKeepsWhatTheLaterQuestionsHold)
 {
-    struct Page_ {
+    struct QuestionPage {
         WorkType form;
         Page page;
         std::vector<const char *> questions; // each question's Yes
         const char *count;
     };
-    const Page_ pages[] = {
+    const QuestionPage pages[] = {
         {VA, Page::frmVaGroupPhoto,
          {"v_group_photo(0)", "v_same_author(0)", "v_same_claimant(0)", "v_published_twelve(0)"},
          "number_of_photographs"},
@@ -98,7 +98,7 @@ TEST_F(OptionGroups, AClickOnTheChosenAnswerKeepsWhatTheLaterQuestionsHold)
          {"grcp_registering(0)", "grcp_same_author(0)", "grcp_same_claimant(0)", "grcp_published_twelve(0)"},
          "number_of_periodicals"},
     };
-    for (const Page_ &p : pages) {
+    for (const QuestionPage &p : pages) {
         leaveAll();
         work.work_type = p.form;
         open(p.page);
