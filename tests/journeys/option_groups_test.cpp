@@ -183,6 +183,67 @@ TEST_P(EveryWindowsOptions, AClickOnAChosenOptionChangesNothing)
     EXPECT_GT(groups, 0);
 }
 
+// Tab round every window, under every form, as it opens and once every option in view
+// has been clicked: each option Tab lands on is its set's chosen one (the first while
+// none is chosen), and no set is passed over.
+TEST_P(EveryWindowsOptions, TabStopsAtEachSetsChosenOption)
+{
+    int landed = 0;
+    for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
+        Page page = static_cast<Page>(i);
+        program.clearWorkRecord();
+        work.work_type = GetParam();
+        work.print_reached = true;
+        QPointer<Window> window = makeWindow(wizard, page);
+        if (!window)
+            continue;
+        window->opened();
+        window->show();
+        QApplication::setActiveWindow(window);
+        settle();
+        for (int pass = 0; pass < 2 && window && window->isVisible(); ++pass) {
+            if (pass == 1)
+                for (OptionButton *b : usableOptions(window))
+                    if (window && b->isVisibleTo(window) && b->isEnabled())
+                        b->click();
+            if (!window || !window->isVisible())
+                break;
+            std::set<OptionGroup *> reached;
+            QWidget *start = window->focusWidget() ? window->focusWidget() : window.data();
+            if (auto *option = qobject_cast<OptionButton *>(start))
+                reached.insert(option->group());
+            QWidget *at = start;
+            for (int step = 0; step < 200 && window; ++step) {
+                QTest::keyClick(at, Qt::Key_Tab);
+                at = window->focusWidget();
+                if (!at || at == start)
+                    break;
+                auto *option = qobject_cast<OptionButton *>(at);
+                if (!option)
+                    continue;
+                ++landed;
+                OptionGroup *group = option->group();
+                reached.insert(group);
+                EXPECT_EQ(option, group->buttons()[std::size_t(std::max(group->selected(), 0))])
+                    << pageName(page) << (pass ? " after its clicks" : " as opened") << ": Tab landed on "
+                    << option->objectName().toStdString();
+            }
+            if (!window || at != start)
+                continue; // the ring was not gone round
+            for (OptionButton *b : usableOptions(window))
+                if (b->isChecked())
+                    EXPECT_TRUE(reached.count(b->group()))
+                        << pageName(page) << (pass ? " after its clicks" : " as opened")
+                        << ": Tab passed over the chosen " << b->objectName().toStdString();
+        }
+        delete window.data();
+        for (Window *w : wizard.windows())
+            delete w;
+        settle();
+    }
+    EXPECT_GT(landed, 0);
+}
+
 std::vector<WorkType> noFormAndEveryForm()
 {
     std::vector<WorkType> types{NoForm};
