@@ -230,11 +230,13 @@ TEST_P(EveryWindowsOptions, TabStopsAtEachSetsChosenOption)
             }
             if (!window || at != start)
                 continue; // the ring was not gone round
-            for (OptionButton *b : usableOptions(window))
-                if (b->isChecked())
+            for (OptionButton *b : usableOptions(window)) {
+                if (b->isChecked()) {
                     EXPECT_TRUE(reached.count(b->group()))
                         << pageName(page) << (pass ? " after its clicks" : " as opened")
                         << ": Tab passed over the chosen " << b->objectName().toStdString();
+                }
+            }
         }
         delete window.data();
         for (Window *w : wizard.windows())
