@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <limits>
 
 #include "core/cp1252.h"
@@ -28,13 +29,39 @@ bool isTyped(const QString &text)
     return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
 }
 
-// A key held with Ctrl (or Command) is a shortcut, even where the keyboard reports
-// its letter as the text; Ctrl with Alt is AltGr, which types.
-bool isTyped(const QKeyEvent *event)
+// A key held with Alt, Ctrl or Command is a chord: a shortcut, a menu's access key or
+// nothing at all, but never typing, even where the keyboard reports the key's letter
+// as its text. Ctrl with Alt together is how some systems report AltGr, which types;
+// elsewhere AltGr reports neither, and types as well.
+bool isChord(const QKeyEvent *event)
 {
-    Qt::KeyboardModifiers held = event->modifiers();
-    bool shortcut = (held & (Qt::ControlModifier | Qt::MetaModifier)) && !(held & Qt::AltModifier);
-    return !shortcut && isTyped(event->text());
+    Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return held && held != (Qt::ControlModifier | Qt::AltModifier);
+}
+
+bool isTyped(const QKeyEvent *event) { return !isChord(event) && isTyped(event->text()); }
+
+// A chord the box does not take as typing reaches the box's own handling without its
+// text: its editing keys (select all, undo, a word back) still work, and no letter of
+// it can be typed.
+QKeyEvent withoutText(const QKeyEvent *event)
+{
+    return QKeyEvent(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                     event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                     event->isAutoRepeat(), event->count(), event->device());
+}
+
+// Passes a key on to a box's own handling, a chord without its text.
+template <class Handle> void passOn(QKeyEvent *event, Handle handle)
+{
+    if (!isChord(event)) {
+        handle(event);
+        return;
+    }
+    QKeyEvent plain = withoutText(event);
+    handle(&plain);
+    event->setAccepted(plain.isAccepted());
 }
 
 QString unstorableMessage(QChar c)
@@ -189,9 +216,9 @@ std::optional<QString> InsertFilter::admit(QString text, int used, bool multiLin
 bool InsertFilter::refusesKey(const QKeyEvent *event) const
 {
     QString message = accept.filterMessage();
+    bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isChord(event);
     bool refused = !message.isEmpty() &&
-                   (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                    event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut));
+                   (enter || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut));
     if (refused)
         desktop_.showMessage(message.toStdString());
     return refused;
@@ -253,7 +280,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    passOn(event, [this](QKeyEvent *key) { QLineEdit::keyPressEvent(key); });
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
@@ -358,7 +385,7 @@ bool TextArea::insertFiltered(const QString &text)
 void TextArea::keyPressEvent(QKeyEvent *event)
 {
     if (isReadOnly()) {
-        QPlainTextEdit::keyPressEvent(event);
+        passOn(event, [this](QKeyEvent *key) { QPlainTextEdit::keyPressEvent(key); });
         return;
     }
     if (filter_.refusesKey(event)) {
@@ -370,7 +397,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isChord(event)) {
         insertFiltered("\n");
         event->accept();
         return;
@@ -380,7 +407,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    passOn(event, [this](QKeyEvent *key) { QPlainTextEdit::keyPressEvent(key); });
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent *event)
@@ -484,6 +511,29 @@ void OptionButton::paintEvent(QPaintEvent *)
                  QStyle::SE_RadioButtonContents);
 }
 
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    default: break;
+    }
+    if (!step || !group_ || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // As the mouse does it: the option takes the focus, then is clicked, so that
+    // everything a click on it does is done.
+    if (OptionButton *next = group_->neighbour(this, step)) {
+        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        next->click();
+    }
+    event->accept();
+}
+
 CheckBox::CheckBox(QWidget *parent, const QString &caption) : QCheckBox(caption, parent)
 {
     connect(this, &QCheckBox::clicked, this, &CheckBox::changed);
@@ -518,7 +568,13 @@ void OptionGroup::add(OptionButton *button)
 {
     int index = static_cast<int>(buttons_.size());
     buttons_.push_back(button);
-    connect(button, &QAbstractButton::clicked, this, [this, index] { select(index); });
+    button->group_ = this;
+    // The option still shows whether it was selected before the click.
+    connect(button, &QAbstractButton::clicked, this, [this, button, index] {
+        if (!button->isChecked())
+            select(index);
+    });
+    placeTabStop();
 }
 
 int OptionGroup::selected() const
@@ -533,6 +589,7 @@ void OptionGroup::select(int index)
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setChecked(static_cast<int>(i) == index);
+    placeTabStop();
     emit chosen(index);
 }
 
@@ -540,6 +597,31 @@ void OptionGroup::clear()
 {
     for (OptionButton *button : buttons_)
         button->setChecked(false);
+    placeTabStop();
+}
+
+void OptionGroup::placeTabStop()
+{
+    std::size_t stop = static_cast<std::size_t>(std::max(selected(), 0));
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        int policy = buttons_[i]->focusPolicy();
+        policy = i == stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus;
+        buttons_[i]->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+    }
+}
+
+OptionButton *OptionGroup::neighbour(const OptionButton *from, int step) const
+{
+    if (std::find(buttons_.begin(), buttons_.end(), from) == buttons_.end())
+        return nullptr;
+    // The tab order is a ring through every control of the window.
+    for (QWidget *w = step > 0 ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = step > 0 ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        auto *option = qobject_cast<OptionButton *>(w);
+        if (option && option->group_ == this && option->isVisible() && option->isEnabled())
+            return option;
+    }
+    return nullptr;
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &text, bool wrap)

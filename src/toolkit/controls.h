@@ -6,8 +6,10 @@
 //   same filter, and a refused paste is refused whole with the message typing gives;
 // - a box that takes only some characters refuses Enter, copy and cut as well;
 // - a box takes only what a work file can store;
+// - a key held with Alt, Ctrl or Command that is no shortcut types nothing;
 // - selecting an option or ticking a box from code runs the page's rules for it, as a
-//   click does, but not what only a click does;
+//   click does, but not what only a click does; a click on the option already chosen
+//   changes nothing; Tab lands on a set's chosen option and the arrow keys choose;
 // - captions wrap, and user text is plain text, never markup or an access key.
 
 #include <QAbstractButton>
@@ -163,7 +165,11 @@ private:
     std::string name_;
 };
 
-// An option button whose caption wraps. A click on a selected option keeps it selected.
+class OptionGroup;
+
+// An option button whose caption wraps. Its set selects it when it is clicked (a click
+// on a selected option keeps it selected, and changes nothing); the arrow keys choose
+// the set's next or previous option, as a click on it does.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -172,11 +178,20 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    // The set the option belongs to, once added to one.
+    OptionGroup *group() const { return group_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-    void nextCheckState() override { setChecked(true); }
+    // The set selects the option (see OptionGroup::add): by the time it hears of the
+    // click, the option must still show whether it was selected before.
+    void nextCheckState() override {}
+
+private:
+    friend class OptionGroup;
+    OptionGroup *group_ = nullptr;
 };
 
 // A check box whose caption wraps.
@@ -203,7 +218,9 @@ protected:
 
 // A set of options of which at most one is selected; none may be, and the set can
 // be cleared again. Selecting from code runs the page's rules for the choice, as a
-// click does.
+// click does; a click on the option already selected runs nothing. Tab stops at the
+// selected option only (at the first while none is), so that Tab moves on to the
+// next control and the arrow keys move within the set.
 class OptionGroup : public QObject {
     Q_OBJECT
 public:
@@ -214,11 +231,17 @@ public:
     int selected() const;
     void select(int index);
     void clear();
+    // The option the arrow keys move to from `from`, a step forward (+1) or back (-1)
+    // in the window's tab order (the order the page laid its options out in), round
+    // from the last to the first: the next one shown and not greyed, or nothing when
+    // there is no other.
+    OptionButton *neighbour(const OptionButton *from, int step) const;
 
 signals:
     void chosen(int index);
 
 private:
+    void placeTabStop();
     std::vector<OptionButton *> buttons_;
 };
 

@@ -200,8 +200,9 @@ TEST_F(GroupQuestion, FormVaAsksAboutAGroupOfPhotographs)
     EXPECT_EQ(page(), Page::frmGrCpQ);
 }
 
-// The panel shows the help of the question last loaded or clicked, never the help
-// that an inner reset of a later question asked for on its way.
+// The panel shows the help of the question last loaded or answered, never the help
+// that an inner reset of a later question asked for on its way; a click on the
+// answer already chosen leaves it as it was.
 TEST_F(GroupQuestion, ThePhotographsPanelFollowsTheLastQuestionAnswered)
 {
     const std::string none = "", calendar = "1st published same calendar year";
@@ -214,10 +215,12 @@ TEST_F(GroupQuestion, ThePhotographsPanelFollowsTheLastQuestionAnswered)
         {"v_group_photo(0)", none},
         {"v_same_author(0)", none},
         {"v_same_claimant(0)", none},
+        {"v_published_twelve(0)", calendar},
         {"v_published_twelve(1)", calendar},
+        {"v_same_claimant(1)", none}, // hides the calendar-year question
+        {"v_same_claimant(0)", none}, // which comes back answered No
         {"v_published_twelve(0)", calendar},
-        {"v_same_claimant(0)", none}, // resets the calendar-year answer to No
-        {"v_published_twelve(0)", calendar},
+        {"v_same_author(0)", calendar}, // chosen already: nothing changes
         {"v_same_author(1)", none}, // hides the questions after it
         {"v_same_author(0)", none},
         {"v_same_claimant(1)", none},
@@ -225,7 +228,7 @@ TEST_F(GroupQuestion, ThePhotographsPanelFollowsTheLastQuestionAnswered)
         {"v_group_photo(1)", none},
         {"load on", calendar},
         {"v_same_claimant(1)", none},
-        {"v_group_photo(0)", none},
+        {"v_group_photo(0)", none}, // chosen already
     };
     work.work_type = VA;
     for (const Step &step : steps) {

@@ -1,9 +1,12 @@
 // Takes random user steps across the real windows of every form: clicks on any
-// visible, enabled control, typing of any text (Windows-1252 and beyond), menu
-// items, Back and Next, the close button, and dialogs answered at random. After
-// each step at least one window must be on screen; a crash, an exception or (in
-// the sanitized build) a memory or undefined-behaviour report ends the run with
-// the seed, the step and the steps that led there, so that it can be replayed.
+// visible, enabled control, typing of any text (Windows-1252 and beyond), chords,
+// Tab and the arrow keys, menu items, Back and Next, the close button, and dialogs
+// answered at random. After each step at least one window must be on screen; a
+// chord that is no shortcut must leave its box as it was, a click on the chosen
+// option must change nothing, Tab must stop at a set's chosen option and an arrow
+// key must choose another. A crash, an exception or (in the sanitized build) a
+// memory or undefined-behaviour report ends the run with the seed, the step and
+// the steps that led there, so that it can be replayed.
 //
 //   monkey STEPS SEED
 //
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -475,6 +479,9 @@ public:
             "file dialogs %ld (%ld cancelled), typings with a character the boxes refuse %ld\n",
             desktop_.messages, desktop_.partlyRead, desktop_.questions, desktop_.fileDialogs,
             desktop_.cancelledDialogs, refusals_);
+        std::printf("  chords that are no shortcut %ld, Tabs %ld, arrow keys on options %ld, "
+                    "clicks on a chosen option %ld\n",
+                    chords_, tabs_, arrows_, chosenClicks_);
         std::size_t reached = 0;
         for (const std::string &name : tableWindows_)
             reached += windows_.count(name);
@@ -900,10 +907,10 @@ private:
         auto *next = window->findChild<QAbstractButton *>("cmdNext");
         bool onForm = next && next->isVisible() && !isShellWindow(window->page());
         struct Odds {
-            int quit, close, back, next, menu, type, choose; // each the top of its range, in 1,000
+            int quit, close, back, next, menu, type, keys, choose; // each the top of its range, in 1,000
         };
-        static constexpr Odds shell{4, 30, 80, 230, 340, 580, 610};
-        static constexpr Odds form{2, 12, 60, 350, 390, 640, 670};
+        static constexpr Odds shell{4, 30, 80, 230, 340, 580, 640, 670};
+        static constexpr Odds form{2, 12, 60, 350, 390, 640, 700, 730};
         const Odds &odds = onForm ? form : shell;
         int roll = below(random_, 1000);
         if (roll < odds.quit && acting_ == 1) {
@@ -923,6 +930,8 @@ private:
         if (roll < odds.menu && menu(window))
             return;
         if (roll < odds.type && typeInto(window))
+            return;
+        if (roll >= odds.type && roll < odds.keys && pressKeys(window))
             return;
         if (roll < odds.choose && chooseItem(window))
             return;
@@ -947,10 +956,229 @@ private:
             trail.add("no button on " + window->objectName().toStdString());
             return false;
         }
+        std::vector<QPointer<QAbstractButton>> chosenOptions;
+        for (QAbstractButton *b : buttons)
+            if (qobject_cast<OptionButton *>(b) && b->isChecked())
+                chosenOptions.push_back(b);
+        if (!chosenOptions.empty() && chance(random_, 10))
+            return clickChosen(window, chosenOptions);
         QAbstractButton *button = pick(random_, buttons);
         trail.add("click " + where(button));
         clicked_ = where(button);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+
+    // A person unsure of the answers fills the boxes, then clicks each answer already
+    // chosen again, the last first: none of these clicks may change what the window
+    // shows, nor show a message.
+    bool clickChosen(Window *window, const std::vector<QPointer<QAbstractButton>> &chosen)
+    {
+        // The boxes filled first, so that a rule that runs again shows by what it replaces.
+        for (QLineEdit *box : usable<QLineEdit>(window))
+            if (!box->isReadOnly())
+                box->setText(plausibleText(random_, box));
+        trail.add("fill the boxes of " + window->objectName().toStdString());
+        QPointer<Window> in = window;
+        for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
+            QAbstractButton *button = *it;
+            if (!in || !in->isVisible() || !button || !button->isVisible() || !button->isEnabled() ||
+                !button->isChecked())
+                continue;
+            trail.add("click the chosen " + where(button));
+            clicked_ = where(button);
+            auto before = stateOf(in);
+            long messages = desktop_.messages;
+            ++chosenClicks_;
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            if (!in || !in->isVisible())
+                fail("a click on the chosen option " + clicked_ + " left its window");
+            std::string changed = differences(before, stateOf(in));
+            if (!changed.empty() || desktop_.messages != messages)
+                fail("a click on the chosen option " + clicked_ + " changed what the window shows:" + changed);
+        }
+        return true;
+    }
+
+    // What a window shows: each control's place, what each box holds and each option
+    // or check box is set to; the instruction panel aside, which shows the help of
+    // the control that has the focus.
+    static std::map<std::string, std::string> stateOf(Window *window)
+    {
+        std::map<std::string, std::string> state;
+        int unnamed = 0;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            QString name = w->objectName();
+            if (name == "txtInstruct" || name == "txtEx" || name.startsWith("qt_"))
+                continue;
+            std::string key = name.isEmpty() ? "#" + std::to_string(unnamed++) : name.toStdString();
+            std::string value = w->isVisibleTo(window) ? "shown" : "hidden";
+            value += w->isEnabled() ? "" : ", greyed";
+            if (auto *line = qobject_cast<QLineEdit *>(w))
+                value += " " + shortText(line->text());
+            else if (auto *area = qobject_cast<QPlainTextEdit *>(w))
+                value += " " + shortText(area->toPlainText());
+            else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+                value += b->isChecked() ? " on" : " off";
+            state[key] = value;
+        }
+        return state;
+    }
+
+    static std::string differences(const std::map<std::string, std::string> &before,
+                                   const std::map<std::string, std::string> &after)
+    {
+        std::string out;
+        for (const auto &[name, was] : before) {
+            auto now = after.find(name);
+            std::string is = now == after.end() ? "gone" : now->second;
+            if (is != was)
+                out += " " + name + ": " + was + " -> " + is + ";";
+        }
+        return out;
+    }
+
+    // ---- Keys: chords in boxes, Tab, and the arrow keys in option sets ----
+
+    bool pressKeys(Window *window)
+    {
+        switch (below(random_, 3)) {
+        case 0: return pressChord(window);
+        case 1: return pressTab(window);
+        default: return pressArrow(window);
+        }
+    }
+
+    // Whether a chord does something in this window: an item's shortcut, the access
+    // key of a menu, a button or a caption, or an editing key of the boxes (select
+    // all, undo, a word back).
+    static bool isShortcut(Window *window, const QKeySequence &chord)
+    {
+        for (QAction *action : window->findChildren<QAction *>())
+            if (action->isEnabled() && action->shortcuts().contains(chord))
+                return true;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (button->shortcut() == chord || QKeySequence::mnemonic(button->text()) == chord)
+                return true;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy() && label->textFormat() != Qt::PlainText &&
+                QKeySequence::mnemonic(label->text()) == chord)
+                return true;
+        for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+            for (QAction *menu : bar->actions())
+                if (menu->isVisible() && QKeySequence::mnemonic(menu->text()) == chord)
+                    return true;
+        for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key)
+            if (QKeySequence::keyBindings(QKeySequence::StandardKey(key)).contains(chord))
+                return true;
+        return false;
+    }
+
+    // A letter, a digit, the space bar or Enter with Alt, Ctrl or Command (and maybe
+    // Shift), reported with the key's own text, as some keyboards do: when it is no
+    // shortcut, the box keeps what it held, and no message shows.
+    bool pressChord(Window *window)
+    {
+        std::vector<QWidget *> boxes;
+        for (QLineEdit *w : usable<QLineEdit>(window))
+            boxes.push_back(w);
+        for (QPlainTextEdit *w : usable<QPlainTextEdit>(window))
+            boxes.push_back(w);
+        if (boxes.empty())
+            return false;
+        QPointer<QWidget> box = pick(random_, boxes);
+        static const std::vector<Qt::KeyboardModifiers> helds{
+            Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier, Qt::ControlModifier,
+            Qt::ControlModifier | Qt::ShiftModifier, Qt::MetaModifier};
+        Qt::KeyboardModifiers held;
+        Qt::Key key = Qt::Key_unknown;
+        QString text;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            int roll = below(random_, 38);
+            held = pick(random_, helds);
+            key = roll < 26 ? Qt::Key(Qt::Key_A + roll) : roll < 36 ? Qt::Key(Qt::Key_0 + roll - 26)
+                                                       : roll == 36 ? Qt::Key_Space : Qt::Key_Return;
+            text = key == Qt::Key_Return ? QString("\r") : QString(QChar(key));
+            text = held & Qt::ShiftModifier ? text.toUpper() : text.toLower();
+            if (!isShortcut(window, QKeySequence(QKeyCombination(held, key))))
+                break;
+            key = Qt::Key_unknown;
+        }
+        if (key == Qt::Key_unknown)
+            return false;
+        QString name = QKeySequence(QKeyCombination(held, key)).toString();
+        trail.add("press " + name.toStdString() + " in " + where(box));
+        box->setFocus();
+        QString before = textOf(box);
+        long messages = desktop_.messages;
+        ++chords_;
+        QTest::sendKeyEvent(QTest::Click, box, key, text, held);
+        if (box && textOf(box) != before)
+            fail("the chord " + name.toStdString() + ", no shortcut, changed " + where(box) + " from " +
+                 shortText(before) + " to " + shortText(textOf(box)));
+        if (desktop_.messages != messages)
+            fail("the chord " + name.toStdString() + ", no shortcut, in " + where(box) + " showed a message");
+        return true;
+    }
+
+    // Tab or Shift+Tab from the control that has the focus: landing on an option of a
+    // set with one chosen, it lands on the chosen one.
+    bool pressTab(Window *window)
+    {
+        QWidget *from = window->focusWidget();
+        if (!from || !from->isVisible()) {
+            auto controls = usable<QWidget>(window);
+            std::erase_if(controls, [](QWidget *w) { return !(w->focusPolicy() & Qt::TabFocus); });
+            if (controls.empty())
+                return false;
+            from = pick(random_, controls);
+            from->setFocus(Qt::TabFocusReason);
+        }
+        bool back = chance(random_, 30);
+        trail.add(std::string(back ? "press Shift+Tab" : "press Tab") + " from " + where(from));
+        QPointer<Window> in = window;
+        ++tabs_;
+        QTest::keyClick(from, back ? Qt::Key_Backtab : Qt::Key_Tab);
+        if (!in)
+            return true;
+        auto *option = qobject_cast<OptionButton *>(in->focusWidget());
+        OptionGroup *group = option ? option->group() : nullptr;
+        if (group && group->selected() >= 0 && group->buttons()[std::size_t(group->selected())] != option)
+            fail("Tab landed on " + where(option) + ", not on its set's chosen " +
+                 where(group->buttons()[std::size_t(group->selected())]));
+        return true;
+    }
+
+    // An arrow key on an option of a set with another option in view chooses another.
+    bool pressArrow(Window *window)
+    {
+        std::vector<OptionButton *> options;
+        for (OptionButton *option : usable<OptionButton>(window)) {
+            if (!option->group())
+                continue;
+            int others = 0;
+            for (OptionButton *b : option->group()->buttons())
+                others += b != option && b->isVisible() && b->isEnabled();
+            if (others > 0 && (option->isChecked() || option->group()->selected() < 0))
+                options.push_back(option);
+        }
+        if (options.empty())
+            return false;
+        OptionButton *option = pick(random_, options);
+        static const std::vector<Qt::Key> arrows{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+        Qt::Key arrow = pick(random_, arrows);
+        trail.add("press " + QKeySequence(arrow).toString().toStdString() + " on " + where(option));
+        QPointer<OptionGroup> group = option->group();
+        int before = group->selected();
+        option->setFocus(Qt::TabFocusReason);
+        ++arrows_;
+        QTest::keyClick(option, arrow);
+        // What the choice does may close the window, and its options with it.
+        if (!group)
+            return true;
+        int now = group->selected();
+        if (now < 0 || now == before)
+            fail("the arrow key on " + where(option) + " chose no other option");
         return true;
     }
 
@@ -1088,6 +1316,7 @@ private:
     int acting_ = 0;
     std::vector<QPointer<Window>> actingIn_;
     long starts_ = 0, exits_ = 0, refusals_ = 0;
+    long chords_ = 0, tabs_ = 0, arrows_ = 0, chosenClicks_ = 0;
     std::map<std::string, long> windows_; // the times each window was found on screen
     std::set<std::string> tableWindows_;
     std::set<WorkType> forms_;

@@ -316,8 +316,9 @@ void WizardPage::opened()
 
 void WizardPage::focusFirstField()
 {
+    // Where Tab would stop: of a set of options, the one chosen.
     for (QWidget *field : fields_) {
-        if (field->isEnabled() && field->isVisibleTo(this) && field->focusPolicy() != Qt::NoFocus) {
+        if (field->isEnabled() && field->isVisibleTo(this) && (field->focusPolicy() & Qt::TabFocus)) {
             for (auto &[control, help] : help_)
                 if (control == field)
                     showHelp(help);

@@ -1,0 +1,148 @@
+// A key held with Alt, Ctrl or Command that is no shortcut types nothing and says
+// nothing, in every kind of box; the menus' access keys and AltGr still do their work.
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "support/journey.h"
+
+namespace tavro {
+
+using enum WorkType;
+
+namespace {
+
+struct Box {
+    Page page;
+    WorkType form;
+    const char *name;
+    QString holds;
+};
+
+const Box boxes[] = {
+    {Page::frmCa1, CA, "title", "Ann"},
+    {Page::Form2, TX, "year_completed", "1999"},              // takes numerals only
+    {Page::frmNewProfile, TX, "prof_fname", "Ann"},           // a window with no menu bar
+    {Page::frmCon4, CON, "con_derivative", "Ann\nand Bo"},    // a box of several lines
+    {Page::frmSaveProfile, TX, "profile_name", "Home"},       // letters and numerals only
+};
+
+struct Chord {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers held;
+    QString text; // as a keyboard may report it with the chord
+};
+
+const Chord chords[] = {
+    {"Alt+Q", Qt::Key_Q, Qt::AltModifier, "q"},
+    {"Alt+T", Qt::Key_T, Qt::AltModifier, "t"},
+    {"Alt+Shift+N", Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier, "N"},
+    {"Alt+1", Qt::Key_1, Qt::AltModifier, "1"},
+    {"Alt+space", Qt::Key_Space, Qt::AltModifier, " "},
+    {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, "\r"},
+    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, "q"},
+    {"Ctrl+Shift+Q", Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier, "Q"},
+    {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r"},
+    {"Meta+Q", Qt::Key_Q, Qt::MetaModifier, "q"},
+};
+
+// Access keys of menus, chords like any other where a window has no menu bar.
+const Chord menuKeys[] = {
+    {"Alt+F", Qt::Key_F, Qt::AltModifier, "f"},
+    {"Alt+P", Qt::Key_P, Qt::AltModifier, "p"},
+    {"Alt+H", Qt::Key_H, Qt::AltModifier, "h"},
+};
+
+struct ChordKeys : test::Journey {
+    QWidget *openAt(const Box &b)
+    {
+        leaveAll();
+        work.work_type = b.form;
+        open(b.page);
+        QWidget *box = control<QLineEdit>(b.name);
+        if (!box)
+            box = control<QPlainTextEdit>(b.name);
+        EXPECT_TRUE(box && box->isVisible() && box->isEnabled()) << b.name << " on " << pageName(b.page);
+        if (!box)
+            return nullptr;
+        box->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(box)) {
+            line->setText(b.holds);
+            line->selectAll();
+        } else {
+            auto *area = static_cast<QPlainTextEdit *>(box);
+            area->setPlainText(b.holds);
+            area->selectAll();
+        }
+        desktop.messages.clear();
+        return box;
+    }
+    static std::string selection(QWidget *box)
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            return line->selectedText().toStdString();
+        return static_cast<QPlainTextEdit *>(box)->textCursor().selectedText().toStdString();
+    }
+    static std::string contents(QWidget *box)
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            return line->text().toStdString();
+        return static_cast<QPlainTextEdit *>(box)->toPlainText().toStdString();
+    }
+    static void press(QWidget *box, const Chord &c)
+    {
+        QTest::sendKeyEvent(QTest::Click, box, c.key, c.text, c.held);
+        settle();
+    }
+};
+
+TEST_F(ChordKeys, AChordThatIsNoShortcutLeavesTheBoxAsItWas)
+{
+    for (const Box &b : boxes) {
+        std::vector<Chord> tried(std::begin(chords), std::end(chords));
+        if (openAt(b) && !shown()->findChild<QMenuBar *>())
+            tried.insert(tried.end(), std::begin(menuKeys), std::end(menuKeys));
+        for (const Chord &c : tried) {
+            QWidget *box = openAt(b);
+            if (!box)
+                continue;
+            std::string why = std::string(c.name) + " in " + b.name + " on " + pageName(b.page);
+            std::string selected = selection(box);
+            press(box, c);
+            EXPECT_EQ(contents(box), b.holds.toStdString()) << why;
+            EXPECT_EQ(selection(box), selected) << why;
+            EXPECT_TRUE(desktop.messages.empty()) << why << ": " << desktop.lastMessage();
+            EXPECT_EQ(page(), b.page) << why;
+        }
+    }
+}
+
+TEST_F(ChordKeys, AltGrTypesAndTheMenusAccessKeysStillOpenThem)
+{
+    const Box &title = boxes[0];
+    // AltGr arrives as Ctrl with Alt on some systems, and with neither on others.
+    const Chord altGr[] = {
+        {"AltGr+Q as Ctrl+Alt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@"},
+        {"AltGr+E on its own", Qt::Key_E, Qt::GroupSwitchModifier, QString::fromUtf8("\xE2\x82\xAC")},
+    };
+    for (const Chord &c : altGr) {
+        QWidget *box = openAt(title);
+        ASSERT_TRUE(box);
+        press(box, c);
+        EXPECT_EQ(contents(box), c.text.toStdString()) << c.name;
+    }
+
+    QWidget *box = openAt(title);
+    ASSERT_TRUE(box);
+    press(box, menuKeys[0]);
+    auto *file = shown()->findChild<QMenu *>("mnuFile");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->isVisible()) << "Alt+F opens the File menu";
+    EXPECT_EQ(contents(box), title.holds.toStdString());
+    file->close();
+    settle();
+}
+
+} // namespace
+} // namespace tavro
