@@ -1,7 +1,9 @@
 #include "packed_list.h"
 
 #include <algorithm>
-#include <charconv>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -24,13 +26,22 @@ std::vector<std::string> splitAt(const std::string &text, const std::string &mar
 
 namespace {
 
-std::int16_t toInt16(const std::string &text)
+// The name of the current-record field a column fills, for messages.
+const char *columnName(const PackedList::Column &column)
 {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < INT16_MIN || value > INT16_MAX)
-        return 0;
-    return static_cast<std::int16_t>(value);
+    return std::visit(
+        [](auto member) -> const char * {
+            using Member = decltype(member);
+#define LIST_FIELD(kind, name)                                                                     \
+    if constexpr (std::is_same_v<Member, decltype(&WorkRecord::name)>) {                           \
+        if (member == &WorkRecord::name)                                                           \
+            return #name;                                                                          \
+    }
+#include "list_fields.def"
+#undef LIST_FIELD
+            return "";
+        },
+        column);
 }
 
 // The texts of the packed lists, in the order of WorkRecord::list_places.
@@ -75,6 +86,43 @@ bool fits(const ListPlace &place, const std::string &list)
     return list.compare(place.begin, first.size(), first) == 0;
 }
 
+// The bytes of text[at, at + 8) that equal `lead`, each as the top bit of its byte,
+// in text order from the lowest bit up; bytes at or past `end` are none. A list is
+// searched eight bytes at a time: its marks come every few bytes, too often for a
+// call to memchr to pay.
+std::uint64_t leadsAt(const char *text, std::size_t at, std::size_t end, char lead)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    unsigned char bytes[8] = {}; // a zero is never a lead
+    if (at + 8 <= end)
+        std::memcpy(bytes, text + at, 8);
+    else
+        std::memcpy(bytes, text + at, end - at);
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&word, bytes, 8);
+    else
+        for (int i = 7; i >= 0; --i)
+            word = word << 8 | bytes[i];
+    std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(lead));
+    // A byte of x is zero where the text holds the lead; no carry crosses bytes.
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// What a record's field holds, for its check: the record's number and texts need none.
+enum Check : unsigned char { kAny, kTruth, kNumber };
+
+// Whether a record's piece converts as a saved field's of its kind does. The texts
+// the program writes are tried first: most pieces of a list are "False".
+bool converts(Check check, const char *piece, std::size_t size)
+{
+    if (check == kTruth)
+        return (size == 5 && std::memcmp(piece, "False", 5) == 0) ||
+               (size == 4 && std::memcmp(piece, "True", 4) == 0) ||
+               truthValue(std::string_view(piece, size)).has_value();
+    return int16Value(std::string_view(piece, size)).has_value();
+}
+
 } // namespace
 
 // Where record n (1-based) lies in a list: from after the mark before it to its own
@@ -94,6 +142,11 @@ PackedList::PackedList(std::string WorkRecord::*list, std::int16_t WorkRecord::*
 {
     if (place_ == std::size(listTexts))
         throw std::logic_error("a packed list's text has no place in the work record");
+    checks_.push_back(kAny); // the record's number
+    for (const Column &column : columns_)
+        checks_.push_back(std::holds_alternative<bool WorkRecord::*>(column)           ? kTruth
+                          : std::holds_alternative<std::int16_t WorkRecord::*>(column) ? kNumber
+                                                                                        : kAny);
 }
 
 PackedList::Span PackedList::find(const WorkRecord &work, int n) const
@@ -203,10 +256,71 @@ void PackedList::load(WorkRecord &work, int n) const
                 else if constexpr (std::is_same_v<T, bool>)
                     value = truthValue(piece).value_or(false);
                 else
-                    value = toInt16(piece);
+                    value = int16Value(piece).value_or(0);
             },
             columns_[i]);
     }
+}
+
+std::optional<ListDamage> PackedList::damage(std::string_view list) const
+{
+    // One pass over the text, mark to mark: both marks begin with the same byte, which
+    // no other byte of a mark is (each is one letter of two bytes). A list of 9,999
+    // records is read at every opening.
+    const char lead = kListFieldMark[0], field = kListFieldMark[1], end = kListRecordMark[1];
+    const int fields = static_cast<int>(columns_.size()) + 1;
+    const unsigned char *checks = checks_.data();
+    const char *text = list.data();
+    const std::size_t size = list.size();
+    int record = 1;
+    int marks = 0; // the field marks of the record so far
+    std::size_t recordStart = 0, fieldStart = 0;
+    auto damaged = [&](ListDamage::What what) {
+        ListDamage damage;
+        damage.what = what;
+        damage.record = record;
+        damage.fields = fields;
+        damage.held = marks;
+        return damage;
+    };
+    // A mark's first byte lies before the text's last byte.
+    const std::size_t leadsEnd = size == 0 ? 0 : size - 1;
+    for (std::size_t at = 0; at < leadsEnd; at += 8) {
+        for (std::uint64_t leads = leadsAt(text, at, leadsEnd, lead); leads; leads &= leads - 1) {
+            std::size_t mark = at + static_cast<std::size_t>(std::countr_zero(leads) / 8);
+            if (text[mark + 1] == field) {
+                if (marks == fields)
+                    return damaged(ListDamage::What::TooManyFields);
+                Check check = static_cast<Check>(checks[marks]);
+                if (check != kAny && !converts(check, text + fieldStart, mark - fieldStart)) {
+                    const Column &column = columns_[static_cast<std::size_t>(marks - 1)];
+                    ListDamage damage = damaged(ListDamage::What::DoesNotFit);
+                    damage.field = marks + 1;
+                    damage.name = columnName(column);
+                    damage.kind = check == kTruth ? FieldKind::Bool : FieldKind::Int16;
+                    damage.piece = std::string(text + fieldStart, mark - fieldStart);
+                    return damage;
+                }
+                ++marks;
+                fieldStart = mark + 2;
+            } else if (text[mark + 1] == end) {
+                // Text after the record's last field mark is one more field, unended.
+                if (marks == fields && fieldStart != mark)
+                    return damaged(ListDamage::What::TooManyFields);
+                if (marks < fields)
+                    return damaged(ListDamage::What::TooFewFields);
+                ++record;
+                marks = 0;
+                recordStart = fieldStart = mark + 2;
+            }
+        }
+    }
+    if (recordStart < size) {
+        ListDamage damage = damaged(ListDamage::What::Unended);
+        damage.piece = std::string(list.substr(recordStart));
+        return damage;
+    }
+    return std::nullopt;
 }
 
 void PackedList::store(WorkRecord &work, int n) const
