@@ -86,24 +86,19 @@ bool fits(const ListPlace &place, const std::string &list)
     return list.compare(place.begin, first.size(), first) == 0;
 }
 
-// The bytes of text[at, at + 8) that equal `lead`, each as the top bit of its byte,
-// in text order from the lowest bit up; bytes at or past `end` are none. A list is
-// searched eight bytes at a time: its marks come every few bytes, too often for a
-// call to memchr to pay.
-std::uint64_t leadsAt(const char *text, std::size_t at, std::size_t end, char lead)
+// The bytes of an eight-byte word of text that equal `lead`, each as the top bit of
+// its byte, in text order from the lowest bit up. A list is searched eight bytes at a
+// time: its marks come every few bytes, too often for a call to memchr to pay.
+std::uint64_t leadsIn(const char *bytes, char lead)
 {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    unsigned char bytes[8] = {}; // a zero is never a lead
-    if (at + 8 <= end)
-        std::memcpy(bytes, text + at, 8);
-    else
-        std::memcpy(bytes, text + at, end - at);
     std::uint64_t word = 0;
-    if constexpr (std::endian::native == std::endian::little)
+    if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(&word, bytes, 8);
-    else
+    } else {
         for (int i = 7; i >= 0; --i)
-            word = word << 8 | bytes[i];
+            word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    }
     std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(lead));
     // A byte of x is zero where the text holds the lead; no carry crosses bytes.
     return ~(((x & kLow7) + kLow7) | x | kLow7);
@@ -262,65 +257,100 @@ void PackedList::load(WorkRecord &work, int n) const
     }
 }
 
-std::optional<ListDamage> PackedList::damage(std::string_view list) const
+namespace {
+
+// Where a scan of a list text stopped: at its end, or at the first damage, with the
+// record, the field marks of that record so far and the piece concerned.
+struct Scan {
+    bool whole = true;
+    ListDamage::What what = ListDamage::What::DoesNotFit;
+    int record = 1;
+    int marks = 0;
+    std::size_t from = 0, to = 0;
+};
+
+// One pass over the text, mark to mark: both marks begin with the same byte, which no
+// other byte of a mark is (each is one letter of two bytes). A list of 9,999 records
+// is read at every opening, so this loop is kept lean: it only finds the damage.
+Scan scan(std::string_view list, const unsigned char *checks, int fields)
 {
-    // One pass over the text, mark to mark: both marks begin with the same byte, which
-    // no other byte of a mark is (each is one letter of two bytes). A list of 9,999
-    // records is read at every opening.
     const char lead = kListFieldMark[0], field = kListFieldMark[1], end = kListRecordMark[1];
-    const int fields = static_cast<int>(columns_.size()) + 1;
-    const unsigned char *checks = checks_.data();
     const char *text = list.data();
     const std::size_t size = list.size();
-    int record = 1;
-    int marks = 0; // the field marks of the record so far
+    Scan at;
+    int record = 1, marks = 0;
     std::size_t recordStart = 0, fieldStart = 0;
-    auto damaged = [&](ListDamage::What what) {
-        ListDamage damage;
-        damage.what = what;
-        damage.record = record;
-        damage.fields = fields;
-        damage.held = marks;
-        return damage;
+    auto stop = [&](ListDamage::What what, std::size_t from, std::size_t to) {
+        at = {false, what, record, marks, from, to};
     };
-    // A mark's first byte lies before the text's last byte.
-    const std::size_t leadsEnd = size == 0 ? 0 : size - 1;
-    for (std::size_t at = 0; at < leadsEnd; at += 8) {
-        for (std::uint64_t leads = leadsAt(text, at, leadsEnd, lead); leads; leads &= leads - 1) {
-            std::size_t mark = at + static_cast<std::size_t>(std::countr_zero(leads) / 8);
-            if (text[mark + 1] == field) {
-                if (marks == fields)
-                    return damaged(ListDamage::What::TooManyFields);
-                Check check = static_cast<Check>(checks[marks]);
-                if (check != kAny && !converts(check, text + fieldStart, mark - fieldStart)) {
-                    const Column &column = columns_[static_cast<std::size_t>(marks - 1)];
-                    ListDamage damage = damaged(ListDamage::What::DoesNotFit);
-                    damage.field = marks + 1;
-                    damage.name = columnName(column);
-                    damage.kind = check == kTruth ? FieldKind::Bool : FieldKind::Int16;
-                    damage.piece = std::string(text + fieldStart, mark - fieldStart);
-                    return damage;
-                }
-                ++marks;
-                fieldStart = mark + 2;
-            } else if (text[mark + 1] == end) {
-                // Text after the record's last field mark is one more field, unended.
-                if (marks == fields && fieldStart != mark)
-                    return damaged(ListDamage::What::TooManyFields);
-                if (marks < fields)
-                    return damaged(ListDamage::What::TooFewFields);
-                ++record;
-                marks = 0;
-                recordStart = fieldStart = mark + 2;
+    // Each mark found: false when it ends the scan.
+    auto atMark = [&](std::size_t mark) {
+        char second = text[mark + 1];
+        if (second == field) {
+            if (marks == fields) {
+                stop(ListDamage::What::TooManyFields, 0, 0);
+                return false;
             }
+            Check check = static_cast<Check>(checks[marks]);
+            if (check != kAny && !converts(check, text + fieldStart, mark - fieldStart)) {
+                stop(ListDamage::What::DoesNotFit, fieldStart, mark);
+                return false;
+            }
+            ++marks;
+            fieldStart = mark + 2;
+        } else if (second == end) {
+            // Text after the record's last field mark is one more field, unended.
+            if (marks < fields || fieldStart != mark) {
+                stop(marks < fields ? ListDamage::What::TooFewFields : ListDamage::What::TooManyFields, 0, 0);
+                return false;
+            }
+            ++record;
+            marks = 0;
+            recordStart = fieldStart = mark + 2;
         }
+        return true;
+    };
+    // A mark's first byte lies before the text's last byte. The last few bytes are
+    // read from a copy padded with zeros, which are never a lead.
+    const std::size_t leadsEnd = size == 0 ? 0 : size - 1;
+    std::size_t word = 0;
+    for (; word + 8 <= leadsEnd; word += 8)
+        for (std::uint64_t leads = leadsIn(text + word, lead); leads; leads &= leads - 1)
+            if (!atMark(word + static_cast<std::size_t>(std::countr_zero(leads) / 8)))
+                return at;
+    if (word < leadsEnd) {
+        char tail[8] = {};
+        std::memcpy(tail, text + word, leadsEnd - word);
+        for (std::uint64_t leads = leadsIn(tail, lead); leads; leads &= leads - 1)
+            if (!atMark(word + static_cast<std::size_t>(std::countr_zero(leads) / 8)))
+                return at;
     }
-    if (recordStart < size) {
-        ListDamage damage = damaged(ListDamage::What::Unended);
-        damage.piece = std::string(list.substr(recordStart));
-        return damage;
+    if (recordStart < size)
+        stop(ListDamage::What::Unended, recordStart, size);
+    return at;
+}
+
+} // namespace
+
+std::optional<ListDamage> PackedList::damage(std::string_view list) const
+{
+    const int fields = static_cast<int>(columns_.size()) + 1;
+    Scan at = scan(list, checks_.data(), fields);
+    if (at.whole)
+        return std::nullopt;
+    ListDamage damage;
+    damage.what = at.what;
+    damage.record = at.record;
+    damage.fields = fields;
+    damage.held = at.marks;
+    damage.piece = std::string(list.substr(at.from, at.to - at.from));
+    if (at.what == ListDamage::What::DoesNotFit) {
+        const Column &column = columns_[static_cast<std::size_t>(at.marks - 1)];
+        damage.field = at.marks + 1;
+        damage.name = columnName(column);
+        damage.kind = checks_[static_cast<std::size_t>(at.marks)] == kTruth ? FieldKind::Bool : FieldKind::Int16;
     }
-    return std::nullopt;
+    return damage;
 }
 
 void PackedList::store(WorkRecord &work, int n) const
