@@ -128,16 +128,16 @@ std::string quoted(const std::string &piece)
 std::string listDamage(const ListDamage &damage)
 {
     std::string record = "whose record " + std::to_string(damage.record);
-    std::string every = " of the " + std::to_string(damage.fields) + " fields every record of that list has";
+    std::string every = " the " + std::to_string(damage.fields) + " fields every record of that list has";
     switch (damage.what) {
     case ListDamage::What::DoesNotFit:
         return record + " holds " + quoted(damage.piece) + " at its field " + damage.name + " (" +
                std::to_string(damage.field) + " of " + std::to_string(damage.fields) + ") where " +
                whatBelongs(damage.kind) + " belongs";
     case ListDamage::What::TooFewFields:
-        return record + " holds only " + std::to_string(damage.held) + every;
+        return record + " holds only " + std::to_string(damage.held) + " of" + every;
     case ListDamage::What::TooManyFields:
-        return record + " holds more" + every;
+        return record + " holds more than" + every;
     case ListDamage::What::Unended:
         return record + ", " + quoted(damage.piece) + ", does not end with the mark that ends every record";
     }

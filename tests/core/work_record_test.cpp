@@ -275,9 +275,9 @@ TEST(WorkFile, AListOfRecordsThatAreNotWholeIsNamedInTheMessage)
         {"an empty record", R + one, named + "whose record 1 holds only 0 of the 22 fields every record of "
                                              "that list has" + after},
         {"one field too many", one + two + "extra" + F + R,
-         named + "whose record 2 holds more of the 22 fields every record of that list has" + after},
+         named + "whose record 2 holds more than the 22 fields every record of that list has" + after},
         {"text after the last field mark", one + two + "extra" + R,
-         named + "whose record 2 holds more of the 22 fields every record of that list has" + after},
+         named + "whose record 2 holds more than the 22 fields every record of that list has" + after},
         {"a last record without its mark", one + "2" + F + "Bo",
          named + "whose record 2, \"2\u0178Bo\", does not end with the mark that ends every record" + after},
     };
