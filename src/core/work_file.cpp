@@ -68,9 +68,9 @@ int readBufferString(WorkRecord &work, const std::string &whole, ReadStop *stop)
         std::size_t mark = text.find(kFieldMark, start);
         std::size_t end = mark == std::string::npos ? text.size() : mark;
         std::string piece(text.substr(start, end - start));
-        // The file ends inside this field. Only the last field is read then: every
-        // mark before it is there, and a save writes what it holds; any other field
-        // may have lost its end.
+        // The file ends inside this field, before its mark: what it holds of the field
+        // may be only a part of it, so the field keeps its reset value. Only the last
+        // field is read without its mark, every mark before it being there.
         bool last = &field == &fields.back();
         if (mark == std::string::npos && !last) {
             stopped = {ReadStop::Why::EndsEarly, field.position, std::move(piece)};
