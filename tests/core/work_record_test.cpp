@@ -235,6 +235,15 @@ TEST(WorkFile, EveryRecordOfEveryListIsCheckedAsTheFileIsRead)
                 EXPECT_EQ(stop.damage->field, static_cast<int>(i) + 1);
                 EXPECT_EQ(stop.damage->fields, static_cast<int>(pieces.size()));
                 EXPECT_EQ(stop.damage->kind, pieces[i] == "True" ? FieldKind::Bool : FieldKind::Int16);
+                // The field named is the one this piece is written from.
+                WorkRecord changed = values;
+                auto change = [](auto &value) { value = std::decay_t<decltype(value)>{}; };
+#define LIST_FIELD(kind, member)                                                                   \
+    if (stop.damage->name == #member)                                                              \
+        change(changed.member);
+#include "core/list_fields.def"
+#undef LIST_FIELD
+                EXPECT_NE(splitAt(list->build(changed, 2), kListFieldMark)[i], pieces[i]) << stop.damage->name;
                 // The list and what follows keep their reset values.
                 EXPECT_EQ(read.*(list->text()), "");
                 EXPECT_EQ(read.gva_date_range_all, "");
