@@ -15,4 +15,12 @@ const PackedList &mwOwnerList()
     return list;
 }
 
+const std::vector<const PackedList *> &everyList()
+{
+    static const std::vector<const PackedList *> lists = {
+        &authorList(),     &photoList(),       &contributionList(), &serialList(),    &mwOwnerList(),
+        &reclaimantList(), &groupRenewalList(), &gattAuthorList(),  &gattTitleList()};
+    return lists;
+}
+
 } // namespace tavro

@@ -11,4 +11,7 @@ namespace tavro {
 
 const PackedList &mwOwnerList();
 
+// Every packed list of the work record, the authors included.
+const std::vector<const PackedList *> &everyList();
+
 } // namespace tavro

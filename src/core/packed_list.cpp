@@ -1,7 +1,9 @@
 #include "packed_list.h"
 
 #include <algorithm>
-#include <charconv>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -24,13 +26,22 @@ std::vector<std::string> splitAt(const std::string &text, const std::string &mar
 
 namespace {
 
-std::int16_t toInt16(const std::string &text)
+// The name of the current-record field a column fills, for messages.
+const char *columnName(const PackedList::Column &column)
 {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < INT16_MIN || value > INT16_MAX)
-        return 0;
-    return static_cast<std::int16_t>(value);
+    return std::visit(
+        [](auto member) -> const char * {
+            using Member = decltype(member);
+#define LIST_FIELD(kind, name)                                                                     \
+    if constexpr (std::is_same_v<Member, decltype(&WorkRecord::name)>) {                           \
+        if (member == &WorkRecord::name)                                                           \
+            return #name;                                                                          \
+    }
+#include "list_fields.def"
+#undef LIST_FIELD
+            return "";
+        },
+        column);
 }
 
 // The texts of the packed lists, in the order of WorkRecord::list_places.
@@ -75,6 +86,38 @@ bool fits(const ListPlace &place, const std::string &list)
     return list.compare(place.begin, first.size(), first) == 0;
 }
 
+// The bytes of an eight-byte word of text that equal `lead`, each as the top bit of
+// its byte, in text order from the lowest bit up. A list is searched eight bytes at a
+// time: its marks come every few bytes, too often for a call to memchr to pay.
+std::uint64_t leadsIn(const char *bytes, char lead)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, bytes, 8);
+    } else {
+        for (int i = 7; i >= 0; --i)
+            word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(lead));
+    // A byte of x is zero where the text holds the lead; no carry crosses bytes.
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// What a record's field holds, for its check: the record's number and texts need none.
+enum Check : unsigned char { kAny, kTruth, kNumber };
+
+// Whether a record's piece converts as a saved field's of its kind does. The texts
+// the program writes are tried first: most pieces of a list are "False".
+bool converts(Check check, const char *piece, std::size_t size)
+{
+    if (check == kTruth)
+        return (size == 5 && std::memcmp(piece, "False", 5) == 0) ||
+               (size == 4 && std::memcmp(piece, "True", 4) == 0) ||
+               truthValue(std::string_view(piece, size)).has_value();
+    return int16Value(std::string_view(piece, size)).has_value();
+}
+
 } // namespace
 
 // Where record n (1-based) lies in a list: from after the mark before it to its own
@@ -94,6 +137,11 @@ PackedList::PackedList(std::string WorkRecord::*list, std::int16_t WorkRecord::*
 {
     if (place_ == std::size(listTexts))
         throw std::logic_error("a packed list's text has no place in the work record");
+    checks_.push_back(kAny); // the record's number
+    for (const Column &column : columns_)
+        checks_.push_back(std::holds_alternative<bool WorkRecord::*>(column)           ? kTruth
+                          : std::holds_alternative<std::int16_t WorkRecord::*>(column) ? kNumber
+                                                                                        : kAny);
 }
 
 PackedList::Span PackedList::find(const WorkRecord &work, int n) const
@@ -203,10 +251,106 @@ void PackedList::load(WorkRecord &work, int n) const
                 else if constexpr (std::is_same_v<T, bool>)
                     value = truthValue(piece).value_or(false);
                 else
-                    value = toInt16(piece);
+                    value = int16Value(piece).value_or(0);
             },
             columns_[i]);
     }
+}
+
+namespace {
+
+// Where a scan of a list text stopped: at its end, or at the first damage, with the
+// record, the field marks of that record so far and the piece concerned.
+struct Scan {
+    bool whole = true;
+    ListDamage::What what = ListDamage::What::DoesNotFit;
+    int record = 1;
+    int marks = 0;
+    std::size_t from = 0, to = 0;
+};
+
+// One pass over the text, mark to mark: both marks begin with the same byte, which no
+// other byte of a mark is (each is one letter of two bytes). A list of 9,999 records
+// is read at every opening, so this loop is kept lean: it only finds the damage.
+Scan scan(std::string_view list, const unsigned char *checks, int fields)
+{
+    const char lead = kListFieldMark[0], field = kListFieldMark[1], end = kListRecordMark[1];
+    const char *text = list.data();
+    const std::size_t size = list.size();
+    Scan at;
+    int record = 1, marks = 0;
+    std::size_t recordStart = 0, fieldStart = 0;
+    auto stop = [&](ListDamage::What what, std::size_t from, std::size_t to) {
+        at = {false, what, record, marks, from, to};
+    };
+    // Each mark found: false when it ends the scan.
+    auto atMark = [&](std::size_t mark) {
+        char second = text[mark + 1];
+        if (second == field) {
+            if (marks == fields) {
+                stop(ListDamage::What::TooManyFields, 0, 0);
+                return false;
+            }
+            Check check = static_cast<Check>(checks[marks]);
+            if (check != kAny && !converts(check, text + fieldStart, mark - fieldStart)) {
+                stop(ListDamage::What::DoesNotFit, fieldStart, mark);
+                return false;
+            }
+            ++marks;
+            fieldStart = mark + 2;
+        } else if (second == end) {
+            // Text after the record's last field mark is one more field, unended.
+            if (marks < fields || fieldStart != mark) {
+                stop(marks < fields ? ListDamage::What::TooFewFields : ListDamage::What::TooManyFields, 0, 0);
+                return false;
+            }
+            ++record;
+            marks = 0;
+            recordStart = fieldStart = mark + 2;
+        }
+        return true;
+    };
+    // A mark's first byte lies before the text's last byte. The last few bytes are
+    // read from a copy padded with zeros, which are never a lead.
+    const std::size_t leadsEnd = size == 0 ? 0 : size - 1;
+    std::size_t word = 0;
+    for (; word + 8 <= leadsEnd; word += 8)
+        for (std::uint64_t leads = leadsIn(text + word, lead); leads; leads &= leads - 1)
+            if (!atMark(word + static_cast<std::size_t>(std::countr_zero(leads) / 8)))
+                return at;
+    if (word < leadsEnd) {
+        char tail[8] = {};
+        std::memcpy(tail, text + word, leadsEnd - word);
+        for (std::uint64_t leads = leadsIn(tail, lead); leads; leads &= leads - 1)
+            if (!atMark(word + static_cast<std::size_t>(std::countr_zero(leads) / 8)))
+                return at;
+    }
+    if (recordStart < size)
+        stop(ListDamage::What::Unended, recordStart, size);
+    return at;
+}
+
+} // namespace
+
+std::optional<ListDamage> PackedList::damage(std::string_view list) const
+{
+    const int fields = static_cast<int>(columns_.size()) + 1;
+    Scan at = scan(list, checks_.data(), fields);
+    if (at.whole)
+        return std::nullopt;
+    ListDamage damage;
+    damage.what = at.what;
+    damage.record = at.record;
+    damage.fields = fields;
+    damage.held = at.marks;
+    damage.piece = std::string(list.substr(at.from, at.to - at.from));
+    if (at.what == ListDamage::What::DoesNotFit) {
+        const Column &column = columns_[static_cast<std::size_t>(at.marks - 1)];
+        damage.field = at.marks + 1;
+        damage.name = columnName(column);
+        damage.kind = checks_[static_cast<std::size_t>(at.marks)] == kTruth ? FieldKind::Bool : FieldKind::Int16;
+    }
+    return damage;
 }
 
 void PackedList::store(WorkRecord &work, int n) const

@@ -11,7 +11,9 @@
 // and counting the current record or its neighbour read that one record, however
 // long the list; any other record is found from the nearest place known.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -23,6 +25,21 @@ inline const std::string kListFieldMark = "\u0178";  // byte 159
 inline const std::string kListRecordMark = "\u017e"; // byte 158
 // What a box whose text goes into a list says when one of the two marks is typed.
 inline const std::string kListMarkRefused = "You may not enter \u017e or \u0178 in this box.";
+
+// Where a list text holds something other than whole records: the first record whose
+// field does not convert as the work file's fields convert, that holds fewer or more
+// fields than the list's records carry, or that lacks its record mark.
+struct ListDamage {
+    enum class What { DoesNotFit, TooFewFields, TooManyFields, Unended };
+    What what = What::DoesNotFit;
+    int record = 0;        // 1-based
+    int fields = 0;        // the fields every record of the list carries, its number included
+    int held = 0;          // TooFewFields: the fields the record holds
+    int field = 0;         // DoesNotFit: the field, 1-based (the record's number is field 1)
+    std::string name;      // DoesNotFit: the current-record field that the piece fills
+    FieldKind kind = FieldKind::Text; // DoesNotFit: what that field holds
+    std::string piece;     // DoesNotFit: the piece; Unended: the record's text
+};
 
 class PackedList {
 public:
@@ -45,6 +62,13 @@ public:
     std::string build(const WorkRecord &work, int n) const;
     // Empties the current record's fields (not its number or came-back flag).
     void clearFields(WorkRecord &work) const;
+    // The first damage of a list text, or nothing when every record is whole: every
+    // record carries the list's fields, each followed by its field mark, and ends with
+    // its record mark, and each truth value and number converts as a saved field's
+    // does. The record's number is not read (a record's place gives its number).
+    std::optional<ListDamage> damage(std::string_view list) const;
+    // The work-record text that holds the list.
+    std::string WorkRecord::*text() const { return list_; }
     // How many bytes of this list's text the searches for its marks have read.
     std::size_t bytesScanned(const WorkRecord &work) const { return place(work).scanned; }
 
@@ -56,6 +80,7 @@ private:
     std::string WorkRecord::*list_;
     std::int16_t WorkRecord::*recordNumber_;
     std::vector<Column> columns_;
+    std::vector<unsigned char> checks_; // how damage() checks each field, the number first
     std::size_t place_;
 };
 

@@ -3,8 +3,10 @@
 // (code 157), then CR LF, which the file object adds.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "packed_list.h"
 #include "work_record.h"
 
 namespace tavro {
@@ -27,23 +29,29 @@ std::string workFileBytes(const WorkRecord &work, std::string *failedField = nul
 // Where a reading of a work file stopped before its end, and why.
 struct ReadStop {
     enum class Why {
-        None,      // every field was read, each with its field mark after it
-        EndsEarly, // the text ends at `position`, before that field's mark
-        DoesNotFit // the piece at `position` is not of its field's kind
+        None,        // every field was read, each with its field mark after it
+        EndsEarly,   // the text ends at `position`, before that field's mark: whatever
+                     // it holds of that field may be only a part, so the field is not read
+        LastMarkMissing, // every field was read, but the last one has no mark after it
+        DoesNotFit   // the piece at `position` is not of its field's kind, or is a packed
+                     // list with a record that is not whole (`damage` says which)
     };
     Why why = Why::None;
     int position = -1;
-    std::string piece; // what the file holds at `position`
+    std::string piece; // what the file holds at `position`; for a list, the damaged piece
+    std::optional<ListDamage> damage;
 };
 
 // Fills the record from a work file's text, in file order, stopping at the first
-// piece that is missing or does not fit its field; `stop`, when given, says where and
-// why. Returns how many fields were read. A text that ends inside a field (a file cut
-// short) still gives that field what it holds, when it fits.
+// piece that is missing, cut short or does not fit its field; `stop`, when given,
+// says where and why. Returns how many fields were read. A piece the file ends in
+// is read only when it is the last field's: a file cut short keeps no part of a
+// field as if it were whole (a year 1999 cut to "19", a form number 19 cut to 1).
 int readBufferString(WorkRecord &work, const std::string &text, ReadStop *stop = nullptr);
 
 // What a person is told about a work file read only in part: the file, the field
-// where reading stopped and why, and that what follows was not read.
+// where reading stopped and why (in a list, the record and its field), and that
+// what follows was not read.
 std::string partlyReadMessage(const std::string &path, const ReadStop &stop);
 
 } // namespace tavro

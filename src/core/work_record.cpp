@@ -9,7 +9,7 @@ namespace {
 
 template <auto Member> void *addressOf(WorkRecord &work) { return &(work.*Member); }
 
-bool parseInteger(const std::string &piece, long long low, long long high, long long &value)
+bool parseInteger(std::string_view piece, long long low, long long high, long long &value)
 {
     if (piece.empty())
         return false;
@@ -21,7 +21,7 @@ bool parseInteger(const std::string &piece, long long low, long long high, long 
 
 } // namespace
 
-std::optional<bool> truthValue(const std::string &piece)
+std::optional<bool> truthValue(std::string_view piece)
 {
     if (piece == "True")
         return true;
@@ -45,6 +45,14 @@ std::optional<bool> truthValue(const std::string &piece)
     if (!digits)
         return std::nullopt;
     return nonZero;
+}
+
+std::optional<std::int16_t> int16Value(std::string_view piece)
+{
+    long long value = 0;
+    if (!parseInteger(piece, INT16_MIN, INT16_MAX, value))
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
 }
 
 const std::vector<FieldInfo> &savedFields()

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms.h"
@@ -112,6 +113,9 @@ bool setFieldText(WorkRecord &work, const FieldInfo &field, const std::string &p
 // program writes them, and a decimal number as another program or a hand may write
 // one, 0 for false and any other number for true. An empty piece or another word
 // ("Yes") is no truth value.
-std::optional<bool> truthValue(const std::string &piece);
+std::optional<bool> truthValue(std::string_view piece);
+// Reads a 16-bit whole number as every number field takes it: decimal digits with
+// an optional "-", nothing else, from -32768 to 32767.
+std::optional<std::int16_t> int16Value(std::string_view piece);
 
 } // namespace tavro

@@ -258,26 +258,78 @@ TEST_F(Fixture, OpenReplacesTheWorkOnlyWithAReadableWorkFile)
     EXPECT_EQ(program.work.claimant1_spare, std::optional<std::string>(""));
 }
 
-TEST_F(Fixture, AShortWorkFileOpensAsFarAsItGoes)
+// A file that ends inside a field keeps no part of it: the form number 19 cut to "1"
+// is no form at all, a year 1999 cut to "19" no year. Only the last field, which
+// every other mark vouches for, is read without its mark.
+TEST_F(Fixture, AFileCutInsideAFieldKeepsNoPartOfIt)
 {
     WorkRecord other;
     other.clear();
-    other.work_type = PA;
+    other.work_type = GRCP;
     other.title = "partial";
-    other.cert_addr_zip = "60601";
-    std::string text = makeBufferString(other);
-    std::size_t at = 0;
-    for (int i = 0; i <= 150; ++i)
-        at = text.find(kFieldMark, at) + kFieldMark.size();
-    writeBytes(saved("part.tvc"), cp1252::encode(text.substr(0, at)) + "\r\n");
-    EXPECT_TRUE(program.openWorkFile(saved("part.tvc")));
-    // It says so, and the work does not take the file's name, so no save replaces it unasked.
-    ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_NE(desktop.messages[0].find("The file ends early, at the field "), std::string::npos)
-        << desktop.messages[0];
-    EXPECT_EQ(program.file.fileName, "");
-    EXPECT_EQ(program.work.title, "partial");
-    EXPECT_EQ(program.work.work_type, PA);
+    other.grcp_year_completed = 1999;
+    other.cert_addr_country = "Canada";
+    other.gva_date_range_all = "1990 to 1999";
+    const std::string text = makeBufferString(other);
+    auto startOf = [&](const char *name) {
+        std::size_t at = 0;
+        for (int i = 0; i < findField(name)->position; ++i)
+            at = text.find(kFieldMark, at) + kFieldMark.size();
+        return at;
+    };
+    const std::string lastMarkGone = text.substr(0, text.size() - kFieldMark.size());
+    const std::string endsWith = "The file ends early, inside the field ";
+    const std::string notRead = ": that field and what follows were not read.";
+    const struct {
+        const char *what;
+        std::string bytes;
+        std::string said; // the reason, or "no work file"
+        int year;            // grcp_year_completed as read
+        const char *country; // cert_addr_country as read
+    } cases[] = {
+        {"the form number 19 cut to 1", text.substr(0, startOf("work_type") + 1) + "\r\n", "no work file", 0, ""},
+        {"the form number 19 cut to 1, no line end", text.substr(0, startOf("work_type") + 1), "no work file", 0, ""},
+        {"a year 1999 cut to 19", text.substr(0, startOf("grcp_year_completed") + 2) + "\r\n",
+         endsWith + "grcp_year_completed (field 299 of 332)" + notRead, 0, "Canada"},
+        {"a text cut short", text.substr(0, startOf("cert_addr_country") + 3) + "\r\n",
+         endsWith + "cert_addr_country (field 142 of 332)" + notRead, 0, ""},
+        {"just after a field's mark", text.substr(0, startOf("cert_addr_country")) + "\r\n",
+         "The file ends early, before the field cert_addr_country (field 142 of 332)" + notRead, 0, ""},
+        {"only the last mark missing", lastMarkGone + "\r\n",
+         "The file ends without the mark after its last field, gva_date_range_all (field 332 of 332): every "
+         "field was read, that one as far as the file holds it.",
+         1999, "Canada"},
+        {"only the last mark and the line end missing", lastMarkGone,
+         "The file ends without the mark after its last field, gva_date_range_all (field 332 of 332): every "
+         "field was read, that one as far as the file holds it.",
+         1999, "Canada"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = saved("cut.tvc");
+        writeBytes(path, cp1252::encode(c.bytes));
+        program.clearWorkRecord();
+        desktop.messages.clear();
+        if (c.said == "no work file") {
+            EXPECT_FALSE(program.openWorkFile(path));
+            EXPECT_EQ(desktop.messages, std::vector<std::string>{"Error reading file: " + path +
+                                                                 ".\r\nIt is not a Tavrolune Copyright work file."});
+            EXPECT_EQ(program.work.work_type, NoForm);
+            continue;
+        }
+        EXPECT_TRUE(program.openWorkFile(path));
+        // It says so, and the work does not take the file's name, so no save replaces it unasked.
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].substr(0, desktop.messages[0].find("\r\nThe work opens")),
+                  "Error reading file: " + path + ".\r\n" + c.said);
+        EXPECT_EQ(program.file.fileName, "");
+        EXPECT_EQ(program.work.title, "partial");
+        EXPECT_EQ(program.work.work_type, GRCP);
+        EXPECT_EQ(program.work.grcp_year_completed, c.year);
+        const bool whole = c.said.find("every field was read") != std::string::npos;
+        EXPECT_EQ(program.work.cert_addr_country, c.country);
+        EXPECT_EQ(program.work.gva_date_range_all, whole ? "1990 to 1999" : "");
+    }
 }
 
 // The work type is stored as its number. The reader takes any 16-bit number as it

@@ -8,6 +8,8 @@
 #include "core/cp1252.h"
 #include "core/packed_list.h"
 #include "core/work_file.h"
+#include "answers.h"
+#include "core/lists.h"
 #include "support/journey.h"
 
 namespace tavro {
@@ -88,16 +90,33 @@ TEST_F(PartlyRead, ATruthValueReadsAsTrueFalseOrANumber)
         }
 
         // The same piece as a truth value of a list record (the first author's "made
-        // for hire"): it reads the same way, and one that is none reads as False.
+        // for hire"): it reads the same way, and one that is none stops the reading
+        // at the list, naming the record and its field.
         const std::string before = "dead_date_year 1\x9FTrue\x9F";
         std::string inList = sample;
         inList.replace(inList.find(before), before.size(),
                        "dead_date_year 1\x9F" + std::string(c.piece) + "\x9F");
         program.clearWorkRecord();
-        ASSERT_TRUE(program.openWorkFile(put("list.tvc", inList)));
-        authorList().load(work, 1);
-        EXPECT_EQ(work.author_name, "author_name 1");
-        EXPECT_EQ(work.for_hire, c.loads.value_or(false));
+        desktop.messages.clear();
+        file = put("list.tvc", inList);
+        ASSERT_TRUE(program.openWorkFile(file));
+        EXPECT_EQ(work.title, "Answer 1");
+        if (c.loads) {
+            EXPECT_TRUE(desktop.messages.empty());
+            EXPECT_EQ(program.file.fileName, file);
+            authorList().load(work, 1);
+            EXPECT_EQ(work.author_name, "author_name 1");
+            EXPECT_EQ(work.for_hire, *c.loads);
+        } else {
+            EXPECT_EQ(work.author_list, "");
+            EXPECT_EQ(program.file.fileName, "");
+            ASSERT_EQ(desktop.messages.size(), 1u);
+            EXPECT_NE(desktop.messages[0].find("author_list (field 224 of 332), whose record 1 holds \"" +
+                                               std::string(c.piece) + "\" at its field for_hire (6 of 22) where a "
+                                                                      "truth value"),
+                      std::string::npos)
+                << desktop.messages[0];
+        }
     }
 }
 
@@ -146,8 +165,8 @@ TEST_F(PartlyRead, EveryOpeningFlowKeepsWhatWasReadAndAsksForANameOnSave)
         std::string said;
     } files[] = {
         {"cut short", sample.substr(0, cutAt + 20),
-         "The file ends early, at the field author_list (field 224 of 332): what follows was not "
-         "read."},
+         "The file ends early, inside the field author_list (field 224 of 332): that field and what "
+         "follows were not read."},
         {"a piece that does not convert", withPiece(sample, "g_desc_sound_year", "1999a"),
          "It could be read only up to the field g_desc_sound_year (field 188 of 332), which holds "
          "\"1999a\" where a whole number from -32768 to 32767 belongs: that field and what follows "
@@ -193,6 +212,49 @@ TEST_F(PartlyRead, EveryOpeningFlowKeepsWhatWasReadAndAsksForANameOnSave)
             EXPECT_EQ(test::readBytes(file), f.bytes);
         }
     }
+}
+
+// A word where a list record holds a number (a photograph's month "March"), opened
+// with File > Open: the message names the list, the record and the field; the list
+// and what follows are not read, and Save asks where to save.
+TEST_F(PartlyRead, AWordInAListRecordIsNamedAndTheFileIsNotSavedOver)
+{
+    monkey::fillAnswers(work, WorkType::GRPPHCON);
+    desktop.files = {saved("photos.tvc")};
+    ASSERT_TRUE(program.saveWorkAs());
+    const std::string whole = test::readBytes(saved("photos.tvc"));
+    const std::string month = "2\x9FHarbour 2\x9F" "3\x9F";
+    ASSERT_NE(whole.find(month), std::string::npos);
+    std::string bytes = whole;
+    bytes.replace(bytes.find(month), month.size(), "2\x9FHarbour 2\x9FMarch\x9F");
+    std::string file = put("photos (March).tvc", bytes);
+
+    program.clearWorkRecord();
+    work.work_type = WorkType::TX;
+    open(Page::Form1);
+    desktop.messages.clear();
+    desktop.dialogFolders.clear();
+    desktop.answers = {Answer::No};
+    desktop.files = {file};
+    menu("mnuOpen");
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0],
+              "Error reading file: " + file +
+                  ".\r\nIt could be read only up to the field photo_list (field 225 of 332), whose record 2 "
+                  "holds \"March\" at its field photo_month (3 of 7) where a whole number from -32768 to 32767 "
+                  "belongs: that list and what follows were not read.\r\nThe work opens without the file's "
+                  "name, so Save asks where to save it and this file is replaced only if you choose it.");
+    EXPECT_EQ(page(), *firstPage(WorkType::GRPPHCON));
+    EXPECT_EQ(work.number_of_photographs, 3); // before the list
+    EXPECT_EQ(work.photo_list, "");
+    EXPECT_EQ(work.grpph_author_name, ""); // after it
+    EXPECT_EQ(program.file.fileName, "");
+    screenshot("list record not whole");
+
+    desktop.files = {std::nullopt};
+    menu("mnuSave");
+    EXPECT_EQ(desktop.dialogFolders.size(), 2u); // Open's and Save's
+    EXPECT_EQ(test::readBytes(file), bytes);
 }
 
 // A folder, a pipe and a device are no work file or profile: the message says what

@@ -5,6 +5,7 @@
 //   make_fuzz_corpus <corpus folder>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,6 +90,17 @@ std::string withPiece(const std::string &bytes, const std::string &field, const 
     return bytes.substr(0, start) + piece + bytes.substr(bytes.find('\x9D', start));
 }
 
+// A work file's bytes with the first occurrence of one text replaced.
+std::string replaced(const std::string &bytes, const std::string &text, const std::string &by)
+{
+    std::size_t at = bytes.find(text);
+    if (at == std::string::npos) {
+        std::fprintf(stderr, "make_fuzz_corpus: no \"%s\" to replace\n", text.c_str());
+        std::exit(1);
+    }
+    return bytes.substr(0, at) + by + bytes.substr(at + text.size());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,6 +145,20 @@ int main(int argc, char **argv)
             put("work_file", "truth-word.tvc", withPiece(bytes, "g_desc_sound", "Yes"));
             put("command_line", "partly-read-work",
                 std::string("partly.tvc") + '\0' + withPiece(bytes, "title_con", ""));
+            // A word where a list record holds a truth value, and a file that lacks
+            // only the mark after its last field.
+            put("work_file", "list-truth-word.tvc",
+                replaced(bytes, "dead_date_year 1\x9FTrue\x9F", "dead_date_year 1\x9FYes\x9F"));
+            put("work_file", "no-last-mark.tvc", bytes.substr(0, bytes.size() - 3) + "\r\n");
+        }
+        if (form == GRCP) {
+            // A word where a list record holds a number, and the form number 19 cut to 1.
+            put("work_file", "list-number-word.tvc",
+                replaced(bytes, "grcp_periodical_title 1\x9F" "1\x9F", "grcp_periodical_title 1\x9FMarch\x9F"));
+            std::size_t type = 0;
+            for (int i = 0; i < findField("work_type")->position; ++i)
+                type = bytes.find('\x9D', type) + 1;
+            put("work_file", "cut-in-form-number.tvc", bytes.substr(0, type + 1));
         }
     }
     WorkRecord empty;

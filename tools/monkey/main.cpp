@@ -540,9 +540,10 @@ private:
         std::fputs("not a work file\r\n\x01\x02", damaged);
         std::fclose(damaged);
 
-        // And two that can be read only in part: one cut short, one with a word where
-        // a truth value belongs. They open without their names, so no save may
-        // replace them unless a Save dialog chose them.
+        // And some that can be read only in part: one cut short, one with a word where
+        // a truth value belongs, and two with a word in a list record, where an
+        // author's truth value and a photograph's month belong. They open without
+        // their names, so no save may replace them unless a Save dialog chose them.
         const std::string tx = root_ + "/savedwork/form TX.tvc";
         auto whole = files_->readFile(tx);
         if (!whole)
@@ -555,15 +556,29 @@ private:
             bytes.substr(0, bytes.size() * 2 / 3);
         partlyRead_[root_ + "/savedwork/damaged (a word for a truth value).tvc"] =
             bytes.substr(0, at) + "Yes" + bytes.substr(bytes.find('\x9D', at));
+        auto replaced = [&](const std::string &piece, const std::string &by) {
+            std::size_t found = bytes.find(piece);
+            if (found == std::string::npos)
+                fail("the work file " + tx + " lacks the list record the driver damages");
+            return bytes.substr(0, found) + by + bytes.substr(found + piece.size());
+        };
+        partlyRead_[root_ + "/savedwork/damaged (a word in an author record).tvc"] =
+            replaced("Lantern Books Inc.\x9F" "1952\x9F\x9FTrue\x9F", "Lantern Books Inc.\x9F" "1952\x9F\x9FYes\x9F");
+        partlyRead_[root_ + "/savedwork/damaged (a month named in a photograph record).tvc"] =
+            replaced("2\x9FHarbour 2\x9F" "3\x9F", "2\x9FHarbour 2\x9FMarch\x9F");
         for (const auto &[path, content] : partlyRead_)
             if (!files_->createNew(path, std::nullopt) || !files_->writeOpen(content) ||
                 !files_->syncAndClose())
                 fail("could not write the work file " + path);
     }
 
-    // A work file read only in part keeps its bytes until a Save dialog names it.
+    // A work file read only in part keeps its bytes until a Save dialog names it, and
+    // never becomes the work's file by being opened.
     void checkPartlyReadFiles()
     {
+        const std::string &named = session_->program.file.fileName;
+        if (partlyRead_.count(named) && !desktop_.chosenToSave.count(named))
+            fail("the work file " + named + ", read only in part, became the work's file");
         for (const auto &[path, content] : partlyRead_) {
             if (desktop_.chosenToSave.count(path))
                 continue;
