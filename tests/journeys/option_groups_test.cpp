@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "core/forms.h"
 #include "support/journey.h"
 #include "toolkit/controls.h"
+#include "window_state.h"
 
 namespace tavro {
 
@@ -18,43 +20,8 @@ using enum WorkType;
 
 namespace {
 
-// What a window shows: every control's place in it, and what each box holds and each
-// option or check box is set to. The instruction panel is left out: a click gives
-// the clicked control the focus, and the focus may show its help.
-std::map<std::string, std::string> stateOf(Window *window)
-{
-    std::map<std::string, std::string> state;
-    int unnamed = 0;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        QString name = w->objectName();
-        if (name == "txtInstruct" || name == "txtEx" || name.startsWith("qt_"))
-            continue;
-        std::string key = name.isEmpty() ? "#" + std::to_string(unnamed++) : name.toStdString();
-        std::string value = w->isVisibleTo(window) ? "shown" : "hidden";
-        value += w->isEnabled() ? "" : ", greyed";
-        if (auto *line = qobject_cast<QLineEdit *>(w))
-            value += " \"" + line->text().toStdString() + "\"";
-        else if (auto *area = qobject_cast<QPlainTextEdit *>(w))
-            value += " \"" + area->toPlainText().toStdString() + "\"";
-        else if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isCheckable())
-            value += button->isChecked() ? " on" : " off";
-        state[key] = value;
-    }
-    return state;
-}
-
-std::string differences(const std::map<std::string, std::string> &before,
-                        const std::map<std::string, std::string> &after)
-{
-    std::string out;
-    for (const auto &[name, was] : before) {
-        auto now = after.find(name);
-        std::string is = now == after.end() ? "gone" : now->second;
-        if (is != was)
-            out += "\n    " + name + ": " + was + " -> " + is;
-    }
-    return out;
-}
+using monkey::differences;
+using monkey::stateOf;
 
 std::vector<OptionButton *> usableOptions(Window *window)
 {
@@ -91,11 +58,14 @@ TEST_F(OptionGroups, AClickOnTheChosenAnswerKeepsWhatTheLaterQuestionsHold)
         const char *count;
     };
     const QuestionPage pages[] = {
-        {VA, Page::frmVaGroupPhoto,
+        {VA,
+         Page::frmVaGroupPhoto,
          {"v_group_photo(0)", "v_same_author(0)", "v_same_claimant(0)", "v_published_twelve(0)"},
          "number_of_photographs"},
-        {TX, Page::frmGrCpQ,
-         {"grcp_registering(0)", "grcp_same_author(0)", "grcp_same_claimant(0)", "grcp_published_twelve(0)"},
+        {TX,
+         Page::frmGrCpQ,
+         {"grcp_registering(0)", "grcp_same_author(0)", "grcp_same_claimant(0)",
+          "grcp_published_twelve(0)"},
          "number_of_periodicals"},
     };
     for (const QuestionPage &p : pages) {
@@ -122,22 +92,37 @@ TEST_F(OptionGroups, AClickOnTheChosenAnswerKeepsWhatTheLaterQuestionsHold)
 // first into what the last click showed, and after each click, with something typed
 // in every box, every chosen option in view is clicked again, which must change
 // nothing the window shows.
-class EveryWindowsOptions : public test::Journey, public ::testing::WithParamInterface<WorkType> {};
+class EveryWindowsOptions : public test::Journey, public ::testing::WithParamInterface<WorkType> {
+  protected:
+    // Opens each window of the program in turn, under the form of the test, hands it
+    // to `visit` and destroys it (and any window it opened) afterwards.
+    void forEveryWindow(const std::function<void(QPointer<Window> &, Page)> &visit)
+    {
+        for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
+            Page page = static_cast<Page>(i);
+            program.clearWorkRecord();
+            work.work_type = GetParam();
+            work.print_reached = true;
+            QPointer<Window> window = makeWindow(wizard, page);
+            if (!window)
+                continue;
+            window->opened();
+            window->show();
+            QApplication::setActiveWindow(window);
+            settle();
+            visit(window, page);
+            delete window.data();
+            for (Window *w : wizard.windows())
+                delete w;
+            settle();
+        }
+    }
+};
 
 TEST_P(EveryWindowsOptions, AClickOnAChosenOptionChangesNothing)
 {
     int groups = 0;
-    for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
-        Page page = static_cast<Page>(i);
-        program.clearWorkRecord();
-        work.work_type = GetParam();
-        work.print_reached = true;
-        QPointer<Window> window = makeWindow(wizard, page);
-        if (!window)
-            continue;
-        window->opened();
-        window->show();
-        settle();
+    forEveryWindow([&](QPointer<Window> &window, Page page) {
         std::set<OptionButton *> clicked;
         std::map<OptionButton *, int> seenAt;
         for (int step = 0; window && window->isVisible(); ++step) {
@@ -162,12 +147,15 @@ TEST_P(EveryWindowsOptions, AClickOnAChosenOptionChangesNothing)
                 std::size_t messages = desktop.messages.size();
                 QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
                 settle();
-                ASSERT_TRUE(window && window->isVisible()) << pageName(page) << " left on " << b->objectName().toStdString();
+                ASSERT_TRUE(window && window->isVisible())
+                    << pageName(page) << " left on " << b->objectName().toStdString();
                 std::string changed = differences(before, stateOf(window));
-                EXPECT_TRUE(changed.empty()) << pageName(page) << ": a click on the chosen "
-                                             << b->objectName().toStdString() << " changed" << changed;
-                EXPECT_EQ(desktop.messages.size(), messages) << pageName(page) << ", " << b->objectName().toStdString()
-                                                             << ": " << desktop.lastMessage();
+                EXPECT_TRUE(changed.empty())
+                    << pageName(page) << ": a click on the chosen " << b->objectName().toStdString()
+                    << " changed" << changed;
+                EXPECT_EQ(desktop.messages.size(), messages)
+                    << pageName(page) << ", " << b->objectName().toStdString() << ": "
+                    << desktop.lastMessage();
             }
             if (!next)
                 break;
@@ -175,11 +163,7 @@ TEST_P(EveryWindowsOptions, AClickOnAChosenOptionChangesNothing)
             QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
             settle();
         }
-        delete window.data();
-        for (Window *w : wizard.windows())
-            delete w;
-        settle();
-    }
+    });
     EXPECT_GT(groups, 0);
 }
 
@@ -189,18 +173,7 @@ TEST_P(EveryWindowsOptions, AClickOnAChosenOptionChangesNothing)
 TEST_P(EveryWindowsOptions, TabStopsAtEachSetsChosenOption)
 {
     int landed = 0;
-    for (int i = 0; i <= static_cast<int>(Page::frmWorkType); ++i) {
-        Page page = static_cast<Page>(i);
-        program.clearWorkRecord();
-        work.work_type = GetParam();
-        work.print_reached = true;
-        QPointer<Window> window = makeWindow(wizard, page);
-        if (!window)
-            continue;
-        window->opened();
-        window->show();
-        QApplication::setActiveWindow(window);
-        settle();
+    forEveryWindow([&](QPointer<Window> &window, Page page) {
         for (int pass = 0; pass < 2 && window && window->isVisible(); ++pass) {
             if (pass == 1)
                 for (OptionButton *b : usableOptions(window))
@@ -225,8 +198,8 @@ TEST_P(EveryWindowsOptions, TabStopsAtEachSetsChosenOption)
                 OptionGroup *group = option->group();
                 reached.insert(group);
                 EXPECT_EQ(option, group->buttons()[std::size_t(std::max(group->selected(), 0))])
-                    << pageName(page) << (pass ? " after its clicks" : " as opened") << ": Tab landed on "
-                    << option->objectName().toStdString();
+                    << pageName(page) << (pass ? " after its clicks" : " as opened")
+                    << ": Tab landed on " << option->objectName().toStdString();
             }
             if (!window || at != start)
                 continue; // the ring was not gone round
@@ -238,11 +211,7 @@ TEST_P(EveryWindowsOptions, TabStopsAtEachSetsChosenOption)
                 }
             }
         }
-        delete window.data();
-        for (Window *w : wizard.windows())
-            delete w;
-        settle();
-    }
+    });
     EXPECT_GT(landed, 0);
 }
 
@@ -255,7 +224,8 @@ std::vector<WorkType> noFormAndEveryForm()
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, EveryWindowsOptions, ::testing::ValuesIn(noFormAndEveryForm()),
                          [](const ::testing::TestParamInfo<WorkType> &info) {
-                             std::string name = isForm(info.param) ? workTypeName(info.param) : "NoForm";
+                             std::string name =
+                                 isForm(info.param) ? workTypeName(info.param) : "NoForm";
                              std::string out;
                              for (char c : name)
                                  if (std::isalnum(static_cast<unsigned char>(c)))
@@ -273,11 +243,14 @@ TEST_F(OptionGroups, TabStopsAtTheChosenAnswerAndTheArrowsChooseAsAClickDoes)
     EXPECT_EQ(focused(), control<QWidget>("v_group_photo(1)"));
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         std::vector<QString> visited;
-        for (int i = 0; i < 12 && (visited.empty() || focused() != control<QWidget>("v_group_photo(1)")); ++i) {
+        for (int i = 0;
+             i < 12 && (visited.empty() || focused() != control<QWidget>("v_group_photo(1)"));
+             ++i) {
             press(key);
             visited.push_back(focused()->objectName());
         }
-        EXPECT_EQ(focused(), control<QWidget>("v_group_photo(1)")) << "Tab went round " << visited.size() << " controls";
+        EXPECT_EQ(focused(), control<QWidget>("v_group_photo(1)"))
+            << "Tab went round " << visited.size() << " controls";
         EXPECT_EQ(std::count(visited.begin(), visited.end(), "v_group_photo(0)"), 0);
     }
 
@@ -305,7 +278,8 @@ TEST_F(OptionGroups, TabStopsAtTheChosenAnswerAndTheArrowsChooseAsAClickDoes)
     press(Qt::Key_Tab);
     press(Qt::Key_Up);
     // All four answered Yes by the keys: the count shows as the last click shows it.
-    for (const char *yes : {"v_group_photo(0)", "v_same_author(0)", "v_same_claimant(0)", "v_published_twelve(0)"})
+    for (const char *yes :
+         {"v_group_photo(0)", "v_same_author(0)", "v_same_claimant(0)", "v_published_twelve(0)"})
         EXPECT_TRUE(chosen(yes)) << yes;
     EXPECT_EQ(focused(), control<QWidget>("v_published_twelve(0)"));
     EXPECT_TRUE(visible("number_of_photographs"));

@@ -74,8 +74,12 @@
 #include "toolkit/pictures.h"
 
 #include "answers.h"
+#include "window_state.h"
 
 using namespace tavro;
+using tavro::monkey::differences;
+using tavro::monkey::shortText;
+using tavro::monkey::stateOf;
 namespace fs = std::filesystem;
 
 namespace {
@@ -197,16 +201,6 @@ void onSignal(int signal)
     // runs seeds side by side, stops waiting for the others when one dies by a signal.
     trail.print("signal " + std::to_string(signal));
     std::_Exit(128 + signal);
-}
-
-std::string shortText(const QString &text)
-{
-    QString shown = text.left(40);
-    shown.replace('\n', "\\n");
-    std::string out = "\"" + shown.toStdString() + "\"";
-    if (text.size() > 40)
-        out += "... (" + std::to_string(text.size()) + " characters)";
-    return out;
 }
 
 // ---- A desktop that answers every dialog at random ----
@@ -1013,44 +1007,6 @@ private:
                 fail("a click on the chosen option " + clicked_ + " changed what the window shows:" + changed);
         }
         return true;
-    }
-
-    // What a window shows: each control's place, what each box holds and each option
-    // or check box is set to; the instruction panel aside, which shows the help of
-    // the control that has the focus.
-    static std::map<std::string, std::string> stateOf(Window *window)
-    {
-        std::map<std::string, std::string> state;
-        int unnamed = 0;
-        for (QWidget *w : window->findChildren<QWidget *>()) {
-            QString name = w->objectName();
-            if (name == "txtInstruct" || name == "txtEx" || name.startsWith("qt_"))
-                continue;
-            std::string key = name.isEmpty() ? "#" + std::to_string(unnamed++) : name.toStdString();
-            std::string value = w->isVisibleTo(window) ? "shown" : "hidden";
-            value += w->isEnabled() ? "" : ", greyed";
-            if (auto *line = qobject_cast<QLineEdit *>(w))
-                value += " " + shortText(line->text());
-            else if (auto *area = qobject_cast<QPlainTextEdit *>(w))
-                value += " " + shortText(area->toPlainText());
-            else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
-                value += b->isChecked() ? " on" : " off";
-            state[key] = value;
-        }
-        return state;
-    }
-
-    static std::string differences(const std::map<std::string, std::string> &before,
-                                   const std::map<std::string, std::string> &after)
-    {
-        std::string out;
-        for (const auto &[name, was] : before) {
-            auto now = after.find(name);
-            std::string is = now == after.end() ? "gone" : now->second;
-            if (is != was)
-                out += " " + name + ": " + was + " -> " + is + ";";
-        }
-        return out;
     }
 
     // ---- Keys: chords in boxes, Tab, and the arrow keys in option sets ----
