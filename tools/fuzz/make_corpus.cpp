@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "core/cp1252.h"
 #include "core/forms.h"
 #include "core/lists.h"
 #include "core/profile.h"
@@ -79,7 +78,8 @@ WorkRecord sampleWork(WorkType workType)
     return w;
 }
 
-std::string workFileBytes(const WorkRecord &w) { return cp1252::encode(makeBufferString(w)) + "\r\n"; }
+// What a save writes for the record: its text in the code page and the final line end.
+std::string savedBytes(const WorkRecord &w) { return workFileBytes(w) + "\r\n"; }
 
 // A work file's bytes with the piece of one field replaced.
 std::string withPiece(const std::string &bytes, const std::string &field, const std::string &piece)
@@ -118,7 +118,7 @@ int main(int argc, char **argv)
         for (char &c : name)
             if (c == '/')
                 c = '-';
-        std::string bytes = workFileBytes(w);
+        std::string bytes = savedBytes(w);
         if (form == TX || form == MW || form == GRCP)
             put("work_file", name + ".tvc", bytes);
 
@@ -164,7 +164,7 @@ int main(int argc, char **argv)
     WorkRecord empty;
     empty.clear();
     empty.work_type = TX;
-    put("work_file", "new-tx.tvc", workFileBytes(empty));
+    put("work_file", "new-tx.tvc", savedBytes(empty));
     put("work_file", "lone-breaks.tvc", "A\rB\nC\x9D" "1\x9D\r\n");
 
     const std::string mark = "\x9D"; // the field mark in Windows-1252
