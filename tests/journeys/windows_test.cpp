@@ -455,10 +455,13 @@ void tourHelp(QPointer<Window> window, std::set<QWidget *> &focused, Faults &fau
     auto *examples = window->findChild<QPlainTextEdit *>("txtEx");
     if (!instructions)
         return;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w == instructions || w == examples || !(w->focusPolicy() & Qt::TabFocus) ||
-            !w->isVisibleTo(window) || !w->isEnabled() || !focused.insert(w).second ||
-            w->objectName().startsWith("qt_") || !isInput(w))
+    std::vector<QPointer<QWidget>> fields;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w != instructions && w != examples && isInput(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->objectName().startsWith("qt_"))
+            fields.emplace_back(w);
+    for (const QPointer<QWidget> &w : fields) {
+        if (!w || !w->isVisibleTo(window) || !w->isEnabled() || !focused.insert(w).second)
             continue;
         w->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
