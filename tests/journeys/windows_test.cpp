@@ -464,7 +464,6 @@ void tourHelp(QPointer<Window> window, std::set<QWidget *> &focused, Faults &fau
         if (!w || !w->isVisibleTo(window) || !w->isEnabled() || !focused.insert(w).second)
             continue;
         w->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
         if (!window || !window->isVisible())
             return;
         checkPanelText(instructions, faults);
