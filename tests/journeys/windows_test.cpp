@@ -3,8 +3,9 @@
 // a name and words for a screen reader, no text is clipped, spills out of its window
 // or over the border of its frame, a box keeps clear of a frame's border, a greyed box
 // looks greyed, a sentence that runs on into the label beside it stays on one line,
-// and no picture is drawn out of its shape. Runs at 100% and, from
-// CTest, at 200%; each form is a test of its own, so they run side by side.
+// no picture is drawn out of its shape, and the help boxes show each field's help with
+// as many whole lines as they ever did. Runs at 100% and, from CTest, at 200%; each
+// form is a test of its own, so they run side by side.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,7 +14,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -286,6 +290,92 @@ void checkRunOn(const std::vector<QLabel *> &labels, Faults &faults)
         }
 }
 
+// The lines a help box lays its text out in, as they lie in its viewport now
+// (top and bottom, in logical pixels).
+std::vector<std::pair<qreal, qreal>> laidOutLines(const QPlainTextEdit *box)
+{
+    std::vector<std::pair<qreal, qreal>> lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const int blockTop = box->cursorRect(QTextCursor(block)).top(); // (lays the block out)
+        const QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() == 0)
+            continue;
+        const qreal first = layout->lineAt(0).y();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.emplace_back(blockTop + line.y() - first, blockTop + line.y() - first + line.height());
+        }
+    }
+    return lines;
+}
+
+// The room of the panel's help boxes, in lines of help, as the boxes had it before
+// their frames kept clear of them: a text of at most `fits` lines shows whole, with
+// no scroll handle, and a longer one shows its first `whole` lines whole, at 100%
+// and at 200% alike. The example box lies below its heading: a heading of at least
+// `headingFrom` characters is given `headingRows` rows, and each row more that its
+// words take costs the box a line.
+struct PanelRoom {
+    const char *box;
+    int headingFrom, headingRows;
+    int fits, whole;
+};
+constexpr PanelRoom kPanelRoom[] = {
+    {"txtInstruct", 0, 0, 12, 13},
+    {"txtEx", 116, 5, 4, 4},
+    {"txtEx", 84, 4, 5, 6},
+    {"txtEx", 55, 3, 6, 7},
+    {"txtEx", 30, 2, 7, 8},
+    {"txtEx", 0, 1, 9, 9},
+};
+
+// What a help box of the panel shows of the text it holds: the whole text when the
+// box has room for it, else as many whole lines as it has room for. A scroll handle,
+// or a last line cut by the box's foot, shows a box that lost its room.
+void checkPanelText(QPlainTextEdit *box, Faults &faults)
+{
+    if (!box || !box->isVisible() || box->toPlainText().isEmpty())
+        return;
+    const bool examples = box->objectName() == "txtEx";
+    const QLabel *heading = examples ? box->parentWidget()->findChild<QLabel *>("lblEx") : nullptr;
+    const int headingLength = heading ? int(heading->text().length()) : 0;
+    const auto room = std::find_if(std::begin(kPanelRoom), std::end(kPanelRoom), [&](const PanelRoom &r) {
+        return box->objectName() == r.box && headingLength >= r.headingFrom;
+    });
+    if (room == std::end(kPanelRoom))
+        return;
+    int fits = room->fits, wholeRoom = room->whole;
+    if (heading && !heading->text().isEmpty()) {
+        const int rows = qRound(double(heading->heightForWidth(heading->width())) /
+                                heading->fontMetrics().lineSpacing());
+        fits -= qMax(0, rows - room->headingRows);
+        wholeRoom -= qMax(0, rows - room->headingRows);
+    }
+    const auto lines = laidOutLines(box);
+    const qreal foot = box->viewport()->height();
+    const int count = int(lines.size());
+    const int whole = int(std::count_if(lines.begin(), lines.end(), [foot](const auto &line) {
+        return line.first >= 0 && line.second <= foot;
+    }));
+    const bool handle = box->verticalScrollBar()->maximum() > 0;
+    const std::string text = box->toPlainText().left(40).replace('\n', ' ').toStdString();
+    if (count <= fits && (handle || whole < count))
+        faults.add(box, QString("shows %1 of its %2 lines whole%3, where it had room for %4 (\"%5\")")
+                            .arg(whole)
+                            .arg(count)
+                            .arg(handle ? ", with a scroll handle" : "")
+                            .arg(fits)
+                            .arg(text.c_str())
+                            .toStdString());
+    else if (count > fits && whole < qMin(count, wholeRoom))
+        faults.add(box, QString("shows %1 whole lines of its %2, where it showed %3 (\"%4\")")
+                            .arg(whole)
+                            .arg(count)
+                            .arg(qMin(count, wholeRoom))
+                            .arg(text.c_str())
+                            .toStdString());
+}
+
 std::string formLabel(WorkType workType)
 {
     std::string label;
@@ -336,6 +426,8 @@ void measure(Window *window, Faults &faults)
             placed.push_back(w);
     }
     checkRunOn(labels, faults);
+    for (const char *name : {"txtInstruct", "txtEx"})
+        checkPanelText(window->findChild<QPlainTextEdit *>(name), faults);
     // Controls do not lie over each other, whatever holds them: a frame that grows
     // to fit its lines may carry them over a control beside it.
     const auto onWindow = [body](const QWidget *w) {
@@ -355,11 +447,37 @@ void measure(Window *window, Faults &faults)
             faults.add("menu item " + action->text().toStdString() + " has no name");
 }
 
+// Gives the focus to each field the window shows that has not had it yet, as Tab
+// would, and measures the help each one puts into the panel.
+void tourHelp(QPointer<Window> window, std::set<QWidget *> &focused, Faults &faults)
+{
+    auto *instructions = window->findChild<QPlainTextEdit *>("txtInstruct");
+    auto *examples = window->findChild<QPlainTextEdit *>("txtEx");
+    if (!instructions)
+        return;
+    std::vector<QPointer<QWidget>> fields;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w != instructions && w != examples && isInput(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->objectName().startsWith("qt_"))
+            fields.emplace_back(w);
+    for (const QPointer<QWidget> &w : fields) {
+        if (!w || !w->isVisibleTo(window) || !w->isEnabled() || !focused.insert(w).second)
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        if (!window || !window->isVisible())
+            return;
+        checkPanelText(instructions, faults);
+        checkPanelText(examples, faults);
+    }
+}
+
 // Clicks every option and check box the window shows, once each, going first into
 // what the last click brought into view: every Yes/No cascade is opened, measured,
 // and closed again. Stops when a click leaves the window.
 void explore(QPointer<Window> window, WorkType workType, Faults &faults)
 {
+    std::set<QWidget *> focused;
+    tourHelp(window, focused, faults);
     std::map<QAbstractButton *, int> seenAt;
     std::set<QAbstractButton *> clicked;
     for (int step = 0; window && window->isVisible(); ++step) {
@@ -382,6 +500,7 @@ void explore(QPointer<Window> window, WorkType workType, Faults &faults)
             return;
         std::size_t before = faults.count();
         measure(window, faults);
+        tourHelp(window, focused, faults);
         if (faults.count() > before) // a picture of the state that shows the fault
             savePicture(window, workType, window->page(), next->objectName().toStdString());
     }

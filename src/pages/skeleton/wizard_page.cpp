@@ -47,11 +47,16 @@ constexpr int kBelowCaption = 60; // twips
 constexpr int kClearOfBorder = 60; // twips
 constexpr int kBorderAtFoot = 30;  // twips
 
-// The lowest a box in a panel frame may end.
-int clearOfFoot(const QWidget *frame)
-{
-    return frame->height() - px(kBorderAtFoot + kClearOfBorder);
-}
+// The help boxes keep the designs' sizes, and with them the lines of help they show
+// whole: the frames make the room kept clear of their borders. The instruction
+// frame starts that much above the design's top, so its box stays where the design
+// puts it, and both frames reach that much further down, into the room the designs
+// leave below them.
+constexpr int kInstructTop = 240 + kBelowCaption + kClearOfBorder; // in its frame
+constexpr int kInstructHeight = 2655;
+constexpr int kExampleTop = 480 + kBelowCaption;
+constexpr int kExampleHeight = 1935;
+constexpr int kBelowBox = kClearOfBorder + kBorderAtFoot;
 
 QString withLineFeeds(QString text)
 {
@@ -231,24 +236,22 @@ void WizardPage::buildPanel()
     auto *instructions = new QGroupBox("Instructions", body());
     instructions->setObjectName("Frame2");
     instructions->setFont(boldFont());
-    instructions->setGeometry(twips(0, 600, 2415, 3000));
+    instructions->setGeometry(
+        twips(0, 600 - kClearOfBorder, 2415, kInstructTop + kInstructHeight + kBelowBox));
     txtInstruct = new QPlainTextEdit(instructions);
     name(txtInstruct, "txtInstruct", "Instructions");
-    const int instructTop = px(240 + kBelowCaption + kClearOfBorder);
-    txtInstruct->setGeometry(px(120), instructTop, px(2175),
-                             clearOfFoot(instructions) - instructTop);
+    txtInstruct->setGeometry(twips(120, kInstructTop, 2175, kInstructHeight));
 
     auto *examples = new QGroupBox("Examples", body());
     examples->setObjectName("Frame3");
     examples->setFont(boldFont());
-    examples->setGeometry(twips(0, 3720, 2415, 2505));
+    examples->setGeometry(twips(0, 3720, 2415, kExampleTop + kExampleHeight + kBelowBox));
     lblEx = makeLabel(examples, QString(), true);
     name(lblEx, "lblEx", "Example heading");
     lblEx->setGeometry(twips(120, 240 + kBelowCaption, 2175, 240));
     txtEx = new QPlainTextEdit(examples);
     name(txtEx, "txtEx", "Examples");
-    const int exampleTop = px(480 + kBelowCaption);
-    txtEx->setGeometry(px(120), exampleTop, px(2175), clearOfFoot(examples) - exampleTop);
+    txtEx->setGeometry(twips(120, kExampleTop, 2175, kExampleHeight));
 
     QFont plain = baseFont();
     plain.setBold(false); // (said outright, or the frame's bold would be inherited)
@@ -353,11 +356,8 @@ void WizardPage::populate_instruct_examples(const QString &instruction, const QS
             int headingHeight = qMax(px(layout.headingHeight),
                                      wrappedHeight(lblEx->font(), heading, lblEx->width()) + 2);
             int grown = headingHeight - px(layout.headingHeight);
-            // (the designs' heights would run the box to the frame's border)
-            const int top = px(layout.exampleTop + kBelowCaption) + grown;
-            txtEx->setGeometry(
-                txtEx->x(), top, txtEx->width(),
-                qMin(px(layout.exampleHeight) - grown, clearOfFoot(txtEx->parentWidget()) - top));
+            txtEx->setGeometry(txtEx->x(), px(layout.exampleTop + kBelowCaption) + grown,
+                               txtEx->width(), px(layout.exampleHeight) - grown);
             lblEx->setGeometry(lblEx->x(), lblEx->y(), lblEx->width(), headingHeight);
             break;
         }
