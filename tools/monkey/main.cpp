@@ -779,6 +779,10 @@ private:
             if (fields != handed_)
                 fail("the Save Profile dialog wrote " + path +
                      " with other entries than the editor held");
+            // The editor, when the road asked for left it open, now holds a saved
+            // profile: only what is typed from here on is unsaved.
+            if (editor && editor == before.editor)
+                editorOpenedWith_ = handed_;
         }
     }
 
