@@ -735,6 +735,7 @@ private:
             fail("the profile editor was filled afresh over typed entries without a question");
         if (before.editor && dialog && dialog != before.dialog) {
             handedTo_ = dialog;
+            handedFrom_ = before.editor;
             handed_ = before.boxes;
             // Yes to saving first keeps the typing in the editor until the dialog has
             // written it: refilled now, Cancel in the dialog would lose it.
@@ -779,9 +780,9 @@ private:
             if (fields != handed_)
                 fail("the Save Profile dialog wrote " + path +
                      " with other entries than the editor held");
-            // The editor, when the road asked for left it open, now holds a saved
-            // profile: only what is typed from here on is unsaved.
-            if (editor && editor == before.editor)
+            // The editor that handed the profile over, when the road asked for left it
+            // open, now holds a saved profile: only what is typed from here on is unsaved.
+            if (editor && editor == before.editor && editor == handedFrom_)
                 editorOpenedWith_ = handed_;
         }
     }
@@ -1281,7 +1282,7 @@ private:
     RandomDesktop desktop_;
     std::unique_ptr<Session> session_;
     // The profile windows as the checks last saw them (see checkProfiles).
-    QPointer<Window> editorSeen_, handedTo_, openedLast_;
+    QPointer<Window> editorSeen_, handedTo_, handedFrom_, openedLast_;
     bool harnessQuit_ = false; // the step was the driver's own "quit and start over"
     std::vector<std::string> editorOpenedWith_, handed_;
     std::string clicked_; // the button the step clicked, as "window/button"
