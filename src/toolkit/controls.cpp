@@ -29,15 +29,28 @@ bool isTyped(const QString &text)
     return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
 }
 
+// Whether the key's text is the key's own character, the one it types with no Ctrl or
+// Alt held (a letter's key code is its capital).
+bool typesItsOwnCharacter(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    return text.size() == 1 &&
+           (text.at(0).unicode() == event->key() || text.at(0).toUpper().unicode() == event->key());
+}
+
 // A key held with Alt, Ctrl or Command is a chord: a shortcut, a menu's access key or
-// nothing at all, but never typing, even where the keyboard reports the key's letter
-// as its text. Ctrl with Alt together is how some systems report AltGr, which types;
-// elsewhere AltGr reports neither, and types as well.
+// nothing at all, but never typing, even where the keyboard reports the key's own
+// character as its text (an X keyboard turns Ctrl with a letter into a control
+// character, but leaves a digit or a mark as it is). Ctrl with Alt together is how
+// some systems report AltGr, which types a character the key alone does not; where
+// AltGr is a key of its own it reports neither, and types as well.
 bool isChord(const QKeyEvent *event)
 {
     Qt::KeyboardModifiers held =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return held && held != (Qt::ControlModifier | Qt::AltModifier);
+    if (held == (Qt::ControlModifier | Qt::AltModifier))
+        return typesItsOwnCharacter(event);
+    return held != Qt::NoModifier;
 }
 
 bool isTyped(const QKeyEvent *event) { return !isChord(event) && isTyped(event->text()); }

@@ -45,6 +45,16 @@ const Chord chords[] = {
     {"Ctrl+Shift+Q", Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier, "Q"},
     {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r"},
     {"Meta+Q", Qt::Key_Q, Qt::MetaModifier, "q"},
+    // Ctrl+Alt with the key's own character, as an X keyboard reports a digit or a
+    // mark (it makes a control character of a letter only).
+    {"Ctrl+Alt+comma", Qt::Key_Comma, Qt::ControlModifier | Qt::AltModifier, ","},
+    {"Ctrl+Alt+1", Qt::Key_1, Qt::ControlModifier | Qt::AltModifier, "1"},
+    {"Ctrl+Alt+period", Qt::Key_Period, Qt::ControlModifier | Qt::AltModifier, "."},
+    {"Ctrl+Alt+Shift+1", Qt::Key_Exclam, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+     "!"},
+    {"Ctrl+Alt+Q", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "q"},
+    {"Ctrl+Alt+Cyrillic ef", static_cast<Qt::Key>(0x424), Qt::ControlModifier | Qt::AltModifier,
+     QString::fromUtf8("\xD1\x84")},
 };
 
 // Access keys of menus, chords like any other where a window has no menu bar.

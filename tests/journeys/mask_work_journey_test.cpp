@@ -502,5 +502,39 @@ TEST_F(MaskWork, ExploitationChecksRunInTheirOrder)
     EXPECT_EQ(work.exploit_nation, "");
 }
 
+// A profile's country fills the nation and citizenship boxes whichever answer is
+// chosen. With No they stay greyed and showing it; Yes fills them from the record
+// again, and No stores nothing of them.
+TEST_F(MaskWork, AProfileLoadedWhileNoIsChosenShowsInTheGreyedBoxes)
+{
+    program.profile.prof_country = "Slovenia";
+    std::string name = "Ann";
+    ASSERT_TRUE(program.profiles.saveProfile(name));
+    work.work_type = MW;
+    work.exploit_nation = "Japan"; // stored before the answer became No
+    open(Page::frmMwOwner1);
+    ASSERT_TRUE(control<QAbstractButton>("commercial_exploit(1)")->isChecked());
+
+    menu("mnuProfilesLoad(0)");
+    EXPECT_EQ(text("exploit_nation"), "Slovenia");
+    EXPECT_EQ(text("exploit_nationality"), "Slovenia");
+    EXPECT_EQ(text("exploit_domicile"), "Country");
+    EXPECT_FALSE(control<QWidget>("exploit_nation")->isEnabled());
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.lastMessage();
+    screenshot("frmMwOwner1_profile_no");
+
+    click("commercial_exploit(0)");
+    EXPECT_EQ(text("exploit_nation"), "Japan");
+    EXPECT_EQ(text("exploit_nationality"), "Country");
+
+    click("commercial_exploit(1)");
+    menu("mnuProfilesLoad(0)");
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmMwOwner2);
+    EXPECT_FALSE(work.commercial_exploit);
+    EXPECT_EQ(work.exploit_nation, "");
+    EXPECT_EQ(work.exploit_nationality, "");
+}
+
 } // namespace
 } // namespace tavro

@@ -515,8 +515,10 @@ TEST_F(ProfileJourney, LoadPutsEachTextInWholeOrNotAtAllAndLeavesGreyedBoxesAlon
         {"two refusals with one message show it once", Page::frmMwOwnerInfo, MW,
          {zizek[0], zizek[1], {&P::prof_org, "\u017di\u017eek Ltd"}}, {}, {{"mw_ownerorg", "Harbor Co"}}, {},
          {{"mw_owner_name", ""}, {"mw_ownerorg", "Harbor Co"}, {"mw_owner_addr_city", "Dover"}}, {}, {kListMarks}},
-        {"no commercial exploitation: the greyed nation and citizenship stay", Page::frmMwOwner1, MW, {}, {}, {}, {},
-         {{"exploit_nation", ""}, {"exploit_nationality", "Country"}}, {}, {}},
+        {"no commercial exploitation: the greyed nation and citizenship take the country, the domicile stays",
+         Page::frmMwOwner1, MW, {}, {}, {}, {},
+         {{"exploit_nation", "Slovenia"}, {"exploit_nationality", "Slovenia"}, {"exploit_domicile", "Country"}}, {},
+         {}},
     };
     for (const LoadCase &c : cases) {
         SCOPED_TRACE(c.what);

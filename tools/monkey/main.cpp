@@ -1063,17 +1063,25 @@ private:
         if (boxes.empty())
             return false;
         QPointer<QWidget> box = pick(random_, boxes);
+        // Ctrl+Alt with a key's own character is a chord too: only a character the key
+        // alone does not make (AltGr's) types under it.
         static const std::vector<Qt::KeyboardModifiers> helds{
             Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier, Qt::ControlModifier,
-            Qt::ControlModifier | Qt::ShiftModifier, Qt::MetaModifier};
+            Qt::ControlModifier | Qt::ShiftModifier, Qt::MetaModifier,
+            Qt::ControlModifier | Qt::AltModifier};
+        static const std::vector<Qt::Key> marks{Qt::Key_Comma, Qt::Key_Period, Qt::Key_Minus,
+                                                Qt::Key_Semicolon, Qt::Key_Equal, Qt::Key_Apostrophe};
         Qt::KeyboardModifiers held;
         Qt::Key key = Qt::Key_unknown;
         QString text;
         for (int attempt = 0; attempt < 5; ++attempt) {
-            int roll = below(random_, 38);
+            int roll = below(random_, 38 + int(marks.size()));
             held = pick(random_, helds);
-            key = roll < 26 ? Qt::Key(Qt::Key_A + roll) : roll < 36 ? Qt::Key(Qt::Key_0 + roll - 26)
-                                                       : roll == 36 ? Qt::Key_Space : Qt::Key_Return;
+            key = roll < 26   ? Qt::Key(Qt::Key_A + roll)
+                  : roll < 36 ? Qt::Key(Qt::Key_0 + roll - 26)
+                  : roll == 36 ? Qt::Key_Space
+                  : roll == 37 ? Qt::Key_Return
+                               : marks[std::size_t(roll - 38)];
             text = key == Qt::Key_Return ? QString("\r") : QString(QChar(key));
             text = held & Qt::ShiftModifier ? text.toUpper() : text.toLower();
             if (!isShortcut(window, QKeySequence(QKeyCombination(held, key))))

@@ -85,10 +85,11 @@ void openTrip(WorkRecord &work, bool deposit)
 }
 
 // The country goes into the nation of first commercial exploitation and into the
-// owner's citizenship.
+// owner's citizenship, whichever answer is chosen: with No the boxes are greyed but
+// show it, and Yes fills them again from the work record.
 const ProfileCopy exploitationFromProfile[] = {
-    {"exploit_nation", &Profile::prof_country},
-    {"exploit_nationality", &Profile::prof_country},
+    {.box = "exploit_nation", .text = &Profile::prof_country, .whileGreyed = true},
+    {.box = "exploit_nationality", .text = &Profile::prof_country, .whileGreyed = true},
 };
 
 } // namespace

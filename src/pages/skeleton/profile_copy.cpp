@@ -42,7 +42,7 @@ void copyProfile(QWidget *page, std::span<const ProfileCopy> table, const Profil
         if (copy.when && !copy.when(work))
             continue;
         QWidget *box = page->findChild<QWidget *>(copy.box);
-        if (!box || (box->isVisibleTo(page) && !box->isEnabled()))
+        if (!box || (box->isVisibleTo(page) && !box->isEnabled() && !copy.whileGreyed))
             continue;
         std::string text = copy.text.of(profile);
         QString refusal;

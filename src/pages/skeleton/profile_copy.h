@@ -38,13 +38,15 @@ struct ProfileCopy {
     const char *separator = nullptr;
     // The box takes its text only while this holds (null: always).
     bool (*when)(const WorkRecord &) = nullptr;
+    // The box takes its text even while it is shown greyed.
+    bool whileGreyed = false;
 };
 
 // Copies the profile into the boxes of `page` by `table`. A text goes into its box
 // as a paste goes in, but whole: a text holding a character the box refuses leaves
 // the box as it was, with the box's own message (each message shown once), while
 // the other boxes take theirs; a text is never cut to the box's length. A box shown
-// greyed takes nothing; a hidden box takes its text.
+// greyed takes nothing, unless its line says `whileGreyed`; a hidden box takes its text.
 void copyProfile(QWidget *page, std::span<const ProfileCopy> table, const Profile &profile,
                  const WorkRecord &work, Desktop &desktop);
 
