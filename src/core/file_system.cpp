@@ -13,6 +13,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "system_calls.h"
+
 namespace tavro {
 
 namespace {
@@ -59,6 +61,7 @@ FileError errorFromErrno(int code, const std::string &path)
 
 class SystemFileSystem final : public FileSystem {
 public:
+    explicit SystemFileSystem(SystemCalls &calls) : calls_(calls) {}
     ~SystemFileSystem() override { abandonOpen(); }
 
     Result<std::string, FileError> readFileUpTo(const std::string &path, std::size_t limit) override
@@ -258,13 +261,13 @@ public:
         std::string names;
         // The list is asked for its size first; it may grow in between, so ask again.
         for (;;) {
-            ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+            ssize_t size = calls_.listxattr(path.c_str(), nullptr, 0);
             if (size < 0 && errno == ENOTSUP)
                 return kept; // a file system without attributes: there is nothing to keep
             if (size < 0)
                 return fail(path);
             names.resize(static_cast<std::size_t>(size));
-            ssize_t got = ::listxattr(path.c_str(), names.data(), names.size());
+            ssize_t got = calls_.listxattr(path.c_str(), names.data(), names.size());
             if (got >= 0) {
                 names.resize(static_cast<std::size_t>(got));
                 break;
@@ -282,10 +285,10 @@ public:
             std::string value;
             ssize_t got = -1;
             while (got < 0) {
-                ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
+                ssize_t size = calls_.getxattr(path.c_str(), name.c_str(), nullptr, 0);
                 if (size >= 0) {
                     value.resize(static_cast<std::size_t>(size));
-                    got = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+                    got = calls_.getxattr(path.c_str(), name.c_str(), value.data(), value.size());
                 }
                 if (got < 0 && errno != ERANGE)
                     break;
@@ -353,14 +356,14 @@ private:
     std::optional<FileError> take(const Ownership &ownership, const std::string &path)
     {
         struct stat st {};
-        if (::fstat(fd_, &st) != 0)
+        if (calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, path);
         // Only what differs is asked for: a user may not even give a file the group
         // it already has when that is not one of theirs (a folder's set-group-id bit).
         const uid_t owner = st.st_uid == ownership.owner ? static_cast<uid_t>(-1) : ownership.owner;
         const gid_t group = st.st_gid == ownership.group ? static_cast<gid_t>(-1) : ownership.group;
         if ((owner != static_cast<uid_t>(-1) || group != static_cast<gid_t>(-1)) &&
-            ::fchown(fd_, owner, group) != 0) {
+            calls_.fchown(fd_, owner, group) != 0) {
             if (errno != EPERM)
                 return errorFromErrno(errno, path);
             const std::string me = userName(::geteuid());
@@ -379,8 +382,8 @@ private:
         }
         bool hasAccessList = false;
         for (const Attribute &attribute : ownership.attributes) {
-            if (::fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
-                            attribute.value.size(), 0) != 0) {
+            if (calls_.fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
+                               attribute.value.size()) != 0) {
                 FileError error = errorFromErrno(errno, path);
                 error.description +=
                     ": the file's " + attributeName(attribute.name) +
@@ -394,10 +397,10 @@ private:
         }
         // A folder's default access list gives a new file one of its own, which the
         // old file did not have.
-        if (!hasAccessList && ::fremovexattr(fd_, kAccessListAttribute) != 0 && errno != ENODATA &&
+        if (!hasAccessList && calls_.fremovexattr(fd_, kAccessListAttribute) != 0 && errno != ENODATA &&
             errno != ENOTSUP)
             return errorFromErrno(errno, path);
-        if (::fchmod(fd_, ownership.permissions & ~kSetIdBits) != 0)
+        if (calls_.fchmod(fd_, ownership.permissions & ~kSetIdBits) != 0)
             return errorFromErrno(errno, path);
         return std::nullopt;
     }
@@ -408,7 +411,7 @@ private:
     std::optional<FileError> giveSetIdBits()
     {
         struct stat st {};
-        if (::fchmod(fd_, permissions_) != 0 || ::fstat(fd_, &st) != 0)
+        if (calls_.fchmod(fd_, permissions_) != 0 || calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, openPath_);
         const unsigned lost = setIdBits_ & ~static_cast<unsigned>(st.st_mode);
         if (lost == 0)
@@ -448,6 +451,7 @@ private:
 
     static constexpr unsigned kSetIdBits = S_ISUID | S_ISGID;
 
+    SystemCalls &calls_;
     int fd_ = -1;
     std::string openPath_;
     // What the open file is to be given once it is written.
@@ -457,7 +461,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<FileSystem> makeSystemFileSystem() { return std::make_unique<SystemFileSystem>(); }
+std::unique_ptr<FileSystem> makeSystemFileSystem()
+{
+    // Never destroyed: a file system may be used until the program ends.
+    static SystemCalls *const system = new SystemCalls;
+    return makeSystemFileSystem(*system);
+}
+
+std::unique_ptr<FileSystem> makeSystemFileSystem(SystemCalls &calls)
+{
+    return std::make_unique<SystemFileSystem>(calls);
+}
 
 Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path)
 {

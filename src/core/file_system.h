@@ -124,8 +124,12 @@ public:
     virtual Result<std::vector<std::string>, FileError> listFiles(const std::string &folder) = 0;
 };
 
-// The real file system of this machine.
+class SystemCalls;
+
+// The real file system of this machine; the second makes the calls of a save through
+// `calls`, which must outlive it.
 std::unique_ptr<FileSystem> makeSystemFileSystem();
+std::unique_ptr<FileSystem> makeSystemFileSystem(SystemCalls &calls);
 
 // The entry a path ends at once every symbolic link on it is followed, and its path.
 struct Followed {
