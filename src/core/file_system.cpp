@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include "system_calls.h"
 
 namespace tavro {
 
@@ -59,6 +62,7 @@ FileError errorFromErrno(int code, const std::string &path)
 
 class SystemFileSystem final : public FileSystem {
 public:
+    explicit SystemFileSystem(SystemCalls &calls) : calls_(calls) {}
     ~SystemFileSystem() override { abandonOpen(); }
 
     Result<std::string, FileError> readFileUpTo(const std::string &path, std::size_t limit) override
@@ -258,13 +262,15 @@ public:
         std::string names;
         // The list is asked for its size first; it may grow in between, so ask again.
         for (;;) {
-            ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+            ssize_t size = calls_.listxattr(path.c_str(), nullptr, 0);
             if (size < 0 && errno == ENOTSUP)
                 return kept; // a file system without attributes: there is nothing to keep
             if (size < 0)
                 return fail(path);
+            if (size == 0)
+                return kept;
             names.resize(static_cast<std::size_t>(size));
-            ssize_t got = ::listxattr(path.c_str(), names.data(), names.size());
+            ssize_t got = calls_.listxattr(path.c_str(), names.data(), names.size());
             if (got >= 0) {
                 names.resize(static_cast<std::size_t>(got));
                 break;
@@ -282,10 +288,10 @@ public:
             std::string value;
             ssize_t got = -1;
             while (got < 0) {
-                ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
+                ssize_t size = calls_.getxattr(path.c_str(), name.c_str(), nullptr, 0);
                 if (size >= 0) {
                     value.resize(static_cast<std::size_t>(size));
-                    got = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+                    got = calls_.getxattr(path.c_str(), name.c_str(), value.data(), value.size());
                 }
                 if (got < 0 && errno != ERANGE)
                     break;
@@ -346,21 +352,21 @@ public:
     }
 
 private:
-    // The failure the last system call reported, for a file at `path`.
-    // Gives the open file the owner, the group and then the permission bits of
-    // `ownership` (in that order: a change of owner or group clears the set-id bits).
-    // Why it could not, when the system refuses this user an owner or a group.
+    // Gives the open file the owner, the group, the attributes and then the permission
+    // bits of `ownership` (in that order: a change of owner or group clears the set-id
+    // bits, and an access list sets the bits), asking the system only for what differs
+    // from what the new file has. Why it could not, naming what would be lost.
     std::optional<FileError> take(const Ownership &ownership, const std::string &path)
     {
         struct stat st {};
-        if (::fstat(fd_, &st) != 0)
+        if (calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, path);
         // Only what differs is asked for: a user may not even give a file the group
         // it already has when that is not one of theirs (a folder's set-group-id bit).
         const uid_t owner = st.st_uid == ownership.owner ? static_cast<uid_t>(-1) : ownership.owner;
         const gid_t group = st.st_gid == ownership.group ? static_cast<gid_t>(-1) : ownership.group;
         if ((owner != static_cast<uid_t>(-1) || group != static_cast<gid_t>(-1)) &&
-            ::fchown(fd_, owner, group) != 0) {
+            calls_.fchown(fd_, owner, group) != 0) {
             if (errno != EPERM)
                 return errorFromErrno(errno, path);
             const std::string me = userName(::geteuid());
@@ -377,28 +383,54 @@ private:
                                  " cannot be given that group (it would belong to " +
                                  groupName(st.st_gid) + ")" + unchanged};
         }
+        const char *const unchanged = ". Nothing was written, so that the save does not ";
+        // A new file carries no attributes of its own but the access list that a
+        // folder's default list gives it. Each of the old file's is given; and only
+        // a new file that has a list the old one lacks has it taken off, since some
+        // file systems refuse every change to attributes.
         bool hasAccessList = false;
         for (const Attribute &attribute : ownership.attributes) {
-            if (::fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
-                            attribute.value.size(), 0) != 0) {
+            if (calls_.fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
+                                 attribute.value.size()) != 0) {
                 FileError error = errorFromErrno(errno, path);
-                error.description +=
-                    ": the file's " + attributeName(attribute.name) +
-                    " cannot be given to a new file made by " + userName(::geteuid()) +
-                    ". Nothing was written, so that the save does not " +
-                    (attribute.name == kAccessListAttribute ? "change who may read the file."
-                                                            : "lose it.");
+                error.description += ": the file's " + attributeName(attribute.name) +
+                                     " cannot be given to a new file made by " +
+                                     userName(::geteuid()) + unchanged +
+                                     (attribute.name == kAccessListAttribute
+                                          ? "change who may read the file."
+                                          : "lose it.");
                 return error;
             }
             hasAccessList = hasAccessList || attribute.name == kAccessListAttribute;
         }
-        // A folder's default access list gives a new file one of its own, which the
-        // old file did not have.
-        if (!hasAccessList && ::fremovexattr(fd_, kAccessListAttribute) != 0 && errno != ENODATA &&
-            errno != ENOTSUP)
+        bool listChanged = hasAccessList;
+        if (!hasAccessList && givenAccessList()) {
+            if (calls_.fremovexattr(fd_, kAccessListAttribute) != 0 && errno != ENODATA &&
+                errno != ENOTSUP) {
+                FileError error = errorFromErrno(errno, path);
+                error.description +=
+                    ": the folder gives a new file an access control list (ACL), which the file "
+                    "has not, and it cannot be taken off a new file made by " +
+                    userName(::geteuid()) + unchanged + "change who may read the file.";
+                return error;
+            }
+            listChanged = true;
+        }
+        // An access list set or taken off may change the bits, so they are read again.
+        if (listChanged && calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, path);
-        if (::fchmod(fd_, ownership.permissions & ~kSetIdBits) != 0)
-            return errorFromErrno(errno, path);
+        // The bits are changed only where they differ: some file systems give every
+        // file the same bits and refuse any change of them.
+        const unsigned bits = ownership.permissions & ~kSetIdBits;
+        if ((st.st_mode & 07777) != bits && calls_.fchmod(fd_, bits) != 0) {
+            FileError error = errorFromErrno(errno, path);
+            error.description += ": the file's permission bits (" + octal(bits) +
+                                 ") cannot be given to a new file made by " +
+                                 userName(::geteuid()) + " (it would have " +
+                                 octal(st.st_mode & 07777) + ")" + unchanged +
+                                 "change who may read the file.";
+            return error;
+        }
         return std::nullopt;
     }
 
@@ -408,7 +440,7 @@ private:
     std::optional<FileError> giveSetIdBits()
     {
         struct stat st {};
-        if (::fchmod(fd_, permissions_) != 0 || ::fstat(fd_, &st) != 0)
+        if (calls_.fchmod(fd_, permissions_) != 0 || calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, openPath_);
         const unsigned lost = setIdBits_ & ~static_cast<unsigned>(st.st_mode);
         if (lost == 0)
@@ -424,6 +456,24 @@ private:
                 (lost & S_ISGID ? " (" + me + " is not in the group " + groupName(st.st_gid) + ")"
                                 : std::string()) +
                 ". Nothing was written, so that the save does not change what the file may do."};
+    }
+
+    // Whether the open file has an access control list, as a new file has when its
+    // folder's default list gives it one; a file system without lists has none. Where
+    // the system cannot say, it is taken to have one, so that it is taken off.
+    bool givenAccessList()
+    {
+        if (calls_.fgetxattr(fd_, kAccessListAttribute, nullptr, 0) >= 0)
+            return true;
+        return errno != ENODATA && errno != ENOTSUP;
+    }
+
+    // Permission bits as a person writes them: 0640.
+    static std::string octal(unsigned bits)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04o", bits);
+        return text;
     }
 
     // How a message names an attribute.
@@ -444,10 +494,12 @@ private:
         return found ? found->gr_name : std::to_string(id);
     }
 
+    // The failure the last system call reported, for a file at `path`.
     static Failure<FileError> fail(const std::string &path) { return {errorFromErrno(errno, path)}; }
 
     static constexpr unsigned kSetIdBits = S_ISUID | S_ISGID;
 
+    SystemCalls &calls_;
     int fd_ = -1;
     std::string openPath_;
     // What the open file is to be given once it is written.
@@ -457,7 +509,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<FileSystem> makeSystemFileSystem() { return std::make_unique<SystemFileSystem>(); }
+std::unique_ptr<FileSystem> makeSystemFileSystem()
+{
+    // Never destroyed: a file system may be used until the program ends.
+    static SystemCalls *const system = new SystemCalls;
+    return makeSystemFileSystem(*system);
+}
+
+std::unique_ptr<FileSystem> makeSystemFileSystem(SystemCalls &calls)
+{
+    return std::make_unique<SystemFileSystem>(calls);
+}
 
 Result<Followed, FileError> followLinks(FileSystem &fs, const std::string &path)
 {

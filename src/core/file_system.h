@@ -91,8 +91,10 @@ public:
     // Creates a file that must not exist yet and keeps it open for writing. Given an
     // ownership, the file takes its owner and group, its attributes and then its
     // permission bits but the set-id bits, which writing would clear and which
-    // syncAndClose sets; when the system does not let this user give it one of them,
-    // nothing is left made and the failure names what could not be kept. Without one,
+    // syncAndClose sets. Only what differs from what a new file has is changed, so a
+    // file system that refuses such changes takes a file that needs none of them.
+    // When the system does not let this user give it one that it needs, nothing is
+    // left made and the failure names what could not be kept. Without one,
     // the file gets the user's own owner and group and what the umask leaves of 0644.
     // While it is open, no other program can take it for abandoned.
     virtual FileResult createNew(const std::string &path,
@@ -124,8 +126,12 @@ public:
     virtual Result<std::vector<std::string>, FileError> listFiles(const std::string &folder) = 0;
 };
 
-// The real file system of this machine.
+class SystemCalls;
+
+// The real file system of this machine; the second makes the calls of a save through
+// `calls`, which must outlive it.
 std::unique_ptr<FileSystem> makeSystemFileSystem();
+std::unique_ptr<FileSystem> makeSystemFileSystem(SystemCalls &calls);
 
 // The entry a path ends at once every symbolic link on it is followed, and its path.
 struct Followed {

@@ -5,11 +5,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -427,6 +430,162 @@ TEST_F(Keeping, AFileWhoseOwnerOrGroupCannotBeKeptIsRefusedByNameAndNothingIsWri
         EXPECT_EQ(standingOf(path), std::make_tuple(c.owner, c.group, 0666u));
     }
     EXPECT_EQ(filesIn("savedwork"), (std::vector<std::string>{"group.tvc", "owner.tvc"}));
+}
+
+// The system's calls by which a save reads and gives what a file carries, each
+// counted by name, one of them refused as a file system may refuse it: a mount that
+// keeps attributes read-only refuses taking one off, a FAT one changing a mode.
+struct RefusingCalls : SystemCalls {
+    std::string refused; // the call's name
+    int error = 0;
+    std::vector<std::string> made;
+
+    int fchown(int fd, uid_t owner, gid_t group) override
+    {
+        return goesOn("fchown") ? SystemCalls::fchown(fd, owner, group) : -1;
+    }
+    int fchmod(int fd, mode_t mode) override
+    {
+        return goesOn("fchmod") ? SystemCalls::fchmod(fd, mode) : -1;
+    }
+    ssize_t listxattr(const char *path, char *names, std::size_t size) override
+    {
+        return goesOn("listxattr") ? SystemCalls::listxattr(path, names, size) : -1;
+    }
+    int fsetxattr(int fd, const char *name, const void *value, std::size_t size) override
+    {
+        return goesOn("fsetxattr") ? SystemCalls::fsetxattr(fd, name, value, size) : -1;
+    }
+    int fremovexattr(int fd, const char *name) override
+    {
+        return goesOn("fremovexattr") ? SystemCalls::fremovexattr(fd, name) : -1;
+    }
+    int count(const std::string &name) const
+    {
+        return static_cast<int>(std::count(made.begin(), made.end(), name));
+    }
+
+private:
+    bool goesOn(const char *name)
+    {
+        made.push_back(name);
+        if (refused != name)
+            return true;
+        errno = error;
+        return false;
+    }
+};
+
+// A save over a file that carries nothing the new file lacks (no access list, no
+// attribute, the owner, group and bits a new file gets) asks the system to change
+// nothing, so a file system that refuses such changes still takes the save. The old
+// file's attributes are listed once.
+TEST_F(Keeping, ASaveAsksTheSystemOnlyForWhatTheNewFileNeeds)
+{
+    RefusingCalls calls;
+    fs.callThrough(calls);
+    const mode_t umask = ::umask(022);
+    const std::pair<const char *, int> refusals[] = {
+        {"fremovexattr", EACCES}, {"fchmod", EPERM}, {"fchmod", ENOSYS},
+        {"fchown", EPERM},        {"fsetxattr", EACCES},
+    };
+    const std::string path = saved("plain.tvc");
+    for (const auto &[call, error] : refusals) {
+        writeBytes(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        calls.refused = call;
+        calls.error = error;
+        calls.made.clear();
+        program.work.title = std::string("Saved where ") + call + " fails";
+        desktop.messages.clear();
+        EXPECT_TRUE(save(path)) << call << ": " << desktop.lastMessage();
+        EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos) << call;
+        EXPECT_EQ(modeOf(path), 0644u);
+        for (const char *change : {"fchown", "fchmod", "fsetxattr", "fremovexattr"})
+            EXPECT_EQ(calls.count(change), 0) << change << ", with " << call << " refused";
+        EXPECT_EQ(calls.count("listxattr"), 1) << call;
+    }
+    ::umask(umask);
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"plain.tvc"});
+}
+
+// Where the new file needs a change and the system refuses it, the save is refused
+// as before, naming what would be lost, and nothing is written: bits other than a
+// new file's, an access list the folder gives a new file that the old one lacks, the
+// old file's access list, its attribute.
+TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
+{
+    RefusingCalls calls;
+    fs.callThrough(calls);
+    const mode_t umask = ::umask(022);
+    const std::string me = ::getpwuid(::geteuid()) ? ::getpwuid(::geteuid())->pw_name
+                                                    : "user " + std::to_string(::geteuid());
+    const std::string unchanged = ". Nothing was written, so that the save does not ";
+    const std::optional<std::string> noLists = noAccessLists(folder.path());
+    struct Case {
+        unsigned mode;
+        std::string acl, attribute, folderDefault; // for setfacl -m, setfattr -n, setfacl -d -m
+        std::string call;
+        int error;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {0600, "", "", "", "fchmod", EPERM,
+         "Operation not permitted: the file's permission bits (0600) cannot be given to a new "
+         "file made by " + me + " (it would have 0644)" + unchanged +
+             "change who may read the file."},
+        {0600, "", "", "", "fchmod", ENOSYS,
+         "Function not implemented: the file's permission bits (0600) cannot be given to a new "
+         "file made by " + me + " (it would have 0644)" + unchanged +
+             "change who may read the file."},
+        {0640, "", "", "u:34567:rw", "fremovexattr", EACCES,
+         "Permission denied: the folder gives a new file an access control list (ACL), which the "
+         "file has not, and it cannot be taken off a new file made by " + me + unchanged +
+             "change who may read the file."},
+        {0640, "u:34567:rw", "", "", "fsetxattr", ENOTSUP,
+         "Operation not supported: the file's access control list (ACL) cannot be given to a new "
+         "file made by " + me + unchanged + "change who may read the file."},
+        {0644, "", "user.note", "", "fsetxattr", EACCES,
+         "Permission denied: the file's extended attribute user.note cannot be given to a new "
+         "file made by " + me + unchanged + "lose it."},
+    };
+    const std::string path = saved("kept.tvc");
+    for (const Case &c : cases) {
+        const bool needsLists = !c.acl.empty() || !c.attribute.empty() || !c.folderDefault.empty();
+        if (needsLists && noLists)
+            continue;
+        writeBytes(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        if (!c.acl.empty()) {
+            ASSERT_TRUE(run("setfacl -m " + c.acl + " '" + path + "'").ok);
+        }
+        if (!c.attribute.empty()) {
+            ASSERT_TRUE(run("setfattr -n " + c.attribute + " -v kept '" + path + "'").ok);
+        }
+        if (!c.folderDefault.empty()) {
+            ASSERT_TRUE(run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
+        }
+        const auto standing = standingOf(path);
+        const std::string kept = noLists ? "" : aclAndAttributesOf(path);
+        calls.refused = c.call;
+        calls.error = c.error;
+        desktop.messages.clear();
+        EXPECT_FALSE(save(path)) << c.reason;
+        EXPECT_EQ(desktop.messages,
+                  std::vector<std::string>{"Error writing file: " + path +
+                                           ".  Reported by writeAll sub. \r\n" + c.reason});
+        EXPECT_EQ(readBytes(path), "old");
+        EXPECT_EQ(standingOf(path), standing) << c.reason;
+        if (!noLists) {
+            EXPECT_EQ(aclAndAttributesOf(path), kept);
+        }
+        EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"kept.tvc"});
+        run("setfacl -k '" + folderOf(path) + "'");
+        std::filesystem::remove(path);
+    }
+    ::umask(umask);
+    if (noLists)
+        GTEST_SKIP() << "only the cases of permission bits ran: " << *noLists;
 }
 
 // A save makes its new file in the file's folder, so a folder the user may not

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/system_calls.h"
 
 namespace tavro::test {
 
@@ -41,6 +42,8 @@ public:
     }
 
     FileSystem &real() { return *real_; }
+    // Makes the real file system's calls through `calls`, which must outlive it.
+    void callThrough(SystemCalls &calls) { real_ = makeSystemFileSystem(calls); }
 
     Result<std::string, FileError> readFileUpTo(const std::string &p, std::size_t limit) override
     {
