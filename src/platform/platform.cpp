@@ -207,14 +207,16 @@ void sleepFor(int milliseconds) { QThread::msleep(static_cast<unsigned long>(mil
 
 bool handleEventsUntil(const std::function<bool()> &done, int milliseconds)
 {
-    QDeadlineTimer deadline(milliseconds);
+    QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
     // Wakes the wait for events when the time is up, should nothing else come.
     QTimer wake;
     wake.setSingleShot(true);
-    wake.start(milliseconds);
+    wake.setTimerType(Qt::PreciseTimer);
     while (!done()) {
-        if (deadline.hasExpired())
+        qint64 left = deadline.remainingTime();
+        if (left <= 0)
             return false;
+        wake.start(static_cast<int>(left));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
