@@ -114,6 +114,7 @@ TEST_F(Startup, TheSplashIsPaintedBeforeItsTwoSecondsAndAWindowNeverShownHoldsTh
             ASSERT_EQ(paintsAtTheWait.size(), 1u);
             EXPECT_GE(paintsAtTheWait[0], 1);
         } else {
+            EXPECT_TRUE(paintsAtTheWait.empty()); // no two seconds for a window not shown
             EXPECT_EQ(windowSystem.paints, 0);
         }
         EXPECT_EQ(shownPages(), std::vector<Page>{Page::frmTavroluneOpen});
