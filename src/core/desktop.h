@@ -3,6 +3,7 @@
 // the desktop's "open" action, help, the clock and waits. The window layer
 // implements it; tests script it.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,9 @@ public:
     virtual LocalTime now() = 0;
     // Blocks for a while: the splash and the pause before re-saving a named work.
     virtual void wait(int milliseconds) = 0;
+    // Handles the window system's events until `done` holds, but for no longer than
+    // that: whether it came to hold. The splash waits so to be on screen.
+    virtual bool waitUntil(const std::function<bool()> &done, int milliseconds) = 0;
 };
 
 } // namespace tavro

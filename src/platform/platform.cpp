@@ -1,7 +1,9 @@
 #include "platform.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <climits>
 
@@ -201,6 +204,23 @@ LocalTime now()
 }
 
 void sleepFor(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+
+bool handleEventsUntil(const std::function<bool()> &done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+    // Wakes the wait for events when the time is up, should nothing else come.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done()) {
+        qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return false;
+        wake.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 void systemMessage(QWidget *parent, const std::string &text)
 {

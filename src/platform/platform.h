@@ -41,6 +41,9 @@ Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::str
 LocalTime now();
 // Blocks the thread; no events are handled meanwhile.
 void sleepFor(int milliseconds);
+// Handles events as they come until `done` holds or the time has passed; whether
+// `done` came to hold.
+bool handleEventsUntil(const std::function<bool()> &done, int milliseconds);
 
 void systemMessage(QWidget *parent, const std::string &text);
 Answer askYesNoCancel(QWidget *parent, const std::string &question);

@@ -81,4 +81,9 @@ LocalTime ScreenDesktop::now() { return platform::now(); }
 
 void ScreenDesktop::wait(int milliseconds) { platform::sleepFor(milliseconds); }
 
+bool ScreenDesktop::waitUntil(const std::function<bool()> &done, int milliseconds)
+{
+    return platform::handleEventsUntil(done, milliseconds);
+}
+
 } // namespace tavro

@@ -44,6 +44,7 @@ public:
     void showHelp(const std::string &helpFile, const std::string &topic) override;
     LocalTime now() override;
     void wait(int milliseconds) override;
+    bool waitUntil(const std::function<bool()> &done, int milliseconds) override;
 
 private:
     const Pictures *pictures_ = nullptr;

@@ -2,6 +2,7 @@
 // A desktop for tests: it records every message, answers questions and file
 // dialogs from a script, keeps a fixed clock and never sleeps.
 
+#include <QCoreApplication>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -75,7 +76,26 @@ public:
     }
     void showHelp(const std::string &file, const std::string &) override { opened.push_back(file); }
     LocalTime now() override { return clock; }
-    void wait(int milliseconds) override { waits.push_back(milliseconds); }
+    // When set, runs at every wait, to look at the windows as they stand then.
+    std::function<void()> whileWaiting;
+    void wait(int milliseconds) override
+    {
+        waits.push_back(milliseconds);
+        if (whileWaiting)
+            whileWaiting();
+    }
+
+    // Handles what is pending, turn after turn, as the event loop would while the time
+    // passes; a `done` that never comes to hold takes the whole time, never slept.
+    bool waitUntil(const std::function<bool()> &done, int milliseconds) override
+    {
+        for (int turn = 0; turn < 50 && !done(); ++turn)
+            QCoreApplication::processEvents();
+        if (done())
+            return true;
+        waits.push_back(milliseconds);
+        return false;
+    }
 
     std::string lastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 

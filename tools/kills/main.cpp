@@ -55,6 +55,7 @@ public:
     void showHelp(const std::string &, const std::string &) override {}
     LocalTime now() override { return {2026, 12, 29, 10, 0, 0}; }
     void wait(int) override {}
+    bool waitUntil(const std::function<bool()> &done, int) override { return done(); }
 
 private:
     [[noreturn]] static void fail(const std::string &text)

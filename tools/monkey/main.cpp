@@ -268,6 +268,13 @@ public:
             waiting();
     }
     std::function<void()> waiting;
+    // The windows' events are handled turn after turn, never slept.
+    bool waitUntil(const std::function<bool()> &done, int) override
+    {
+        for (int turn = 0; turn < 50 && !done(); ++turn)
+            QCoreApplication::processEvents();
+        return done();
+    }
 
 private:
     static std::string clip(const std::string &text)
