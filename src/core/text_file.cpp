@@ -104,8 +104,9 @@ bool TextFile::readAll(std::string &text, std::size_t limit, const std::string &
             return false;
         }
         const std::string &raw = bytes.value();
-        lastLineEnded_ = !raw.empty() && (raw.back() == '\r' || (raw.back() == '\n' && raw.size() >= 2 &&
-                                                                  raw[raw.size() - 2] == '\r'));
+        lastLineEnded_ = !raw.empty() &&
+                         (raw.back() == '\r' ||
+                          (raw.back() == '\n' && raw.size() >= 2 && raw[raw.size() - 2] == '\r'));
         text += linesWithCrLf(cp1252::decode(raw));
     } catch (const std::bad_alloc &) {
         reportOutOfMemory(path_);

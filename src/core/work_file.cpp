@@ -118,7 +118,8 @@ std::string whatBelongs(FieldKind kind)
 std::string quoted(const std::string &piece)
 {
     constexpr std::size_t kMostShown = 40;
-    std::size_t cut = std::min({piece.size(), kMostShown, piece.find(kListFieldMark), piece.find(kListRecordMark)});
+    std::size_t cut = std::min(
+        {piece.size(), kMostShown, piece.find(kListFieldMark), piece.find(kListRecordMark)});
     if (cut == piece.size())
         return "\"" + piece + "\"";
     while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80)
@@ -143,12 +144,15 @@ std::string listDamage(const ListDamage &damage)
     case ListDamage::What::Unended: {
         const std::string unended = "does not end with the mark that ends every record";
         if (damage.held == damage.fields)
-            return record + (damage.piece.empty() ? " holds" + every + ", but " : " holds more than" + every + ", and ") +
+            return record +
+                   (damage.piece.empty() ? " holds" + every + ", but "
+                                         : " holds more than" + every + ", and ") +
                    unended;
         const std::string of = " of " + std::to_string(damage.fields) + ")";
         return record + " ends " + (damage.piece.empty() ? "before" : "inside") +
-               (damage.field == 1 ? " its number (field 1" + of : " its field " + damage.name + " (" +
-                                                                      std::to_string(damage.field) + of) +
+               (damage.field == 1
+                    ? " its number (field 1" + of
+                    : " its field " + damage.name + " (" + std::to_string(damage.field) + of) +
                ", without the mark that ends every record";
     }
     }

@@ -22,8 +22,11 @@ std::string shownName(const std::string &bytes, bool &whole)
     std::string shown;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                           : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
         for (std::size_t k = 1; k < length; ++k)
             if (i + k >= bytes.size() || (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
                 length = 0;
@@ -52,7 +55,8 @@ bool issueSheet(Program &program, const Sheet &sheet, std::string *fdfPath)
         const std::string folder = shownName(program.folder.root, text);
         program.desktop.showMessage(
             "Sheets cannot be printed from this program folder: its name holds " +
-            std::string(text ? "characters that" : "bytes that are not UTF-8 text (shown here as \uFFFD), which") +
+            std::string(text ? "characters that"
+                             : "bytes that are not UTF-8 text (shown here as \uFFFD), which") +
             " the file carrying your answers to the blank form cannot name.\r\n" + folder +
             "\r\nInstall the program in a folder with a plainer name (letters, digits and marks of "
             "Western European languages only). Your work is unchanged.");
