@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/window_table.h"
 #include "core/program.h"
+#include "platform/platform.h"
 #include "toolkit/look.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen_desktop.h"
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
 
     auto fs = tavro::makeSystemFileSystem();
     tavro::ScreenDesktop desktop;
-    tavro::Program program(QCoreApplication::applicationDirPath().toStdString(), *fs, desktop);
+    tavro::Program program(tavro::platform::programFolder(), *fs, desktop);
     tavro::Pictures pictures(program.resources);
     desktop.setPictures(&pictures);
     QIcon icon(QString::fromStdString(program.resources.artworkPath("icon.png")));

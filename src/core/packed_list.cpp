@@ -326,7 +326,7 @@ Scan scan(std::string_view list, const unsigned char *checks, int fields)
                 return at;
     }
     if (recordStart < size)
-        stop(ListDamage::What::Unended, recordStart, size);
+        stop(ListDamage::What::Unended, fieldStart, size);
     return at;
 }
 
@@ -349,6 +349,11 @@ std::optional<ListDamage> PackedList::damage(std::string_view list) const
         damage.field = at.marks + 1;
         damage.name = columnName(column);
         damage.kind = checks_[static_cast<std::size_t>(at.marks)] == kTruth ? FieldKind::Bool : FieldKind::Int16;
+    } else if (at.what == ListDamage::What::Unended) {
+        // The field the record's text ends in, or before: its number is field 1.
+        damage.field = at.marks + 1;
+        if (damage.field >= 2 && damage.field <= fields)
+            damage.name = columnName(columns_[static_cast<std::size_t>(damage.field - 2)]);
     }
     return damage;
 }

@@ -34,11 +34,14 @@ struct ListDamage {
     What what = What::DoesNotFit;
     int record = 0;        // 1-based
     int fields = 0;        // the fields every record of the list carries, its number included
-    int held = 0;          // TooFewFields: the fields the record holds
-    int field = 0;         // DoesNotFit: the field, 1-based (the record's number is field 1)
-    std::string name;      // DoesNotFit: the current-record field that the piece fills
+    int held = 0;          // TooFewFields, Unended: the fields the record holds whole
+    int field = 0;         // DoesNotFit: the field, 1-based (the record's number is field 1);
+                           // Unended: the field after those held whole
+    std::string name;      // DoesNotFit, Unended: the current-record field `field` fills
+                           // (none for the record's number, nor past the last field)
     FieldKind kind = FieldKind::Text; // DoesNotFit: what that field holds
-    std::string piece;     // DoesNotFit: the piece; Unended: the record's text
+    std::string piece;     // DoesNotFit: the piece; Unended: what follows the record's last
+                           // field mark, the start of `field` (empty when none follows)
 };
 
 class PackedList {

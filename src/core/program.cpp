@@ -86,7 +86,7 @@ bool Program::openWorkFile(const std::string &path)
     WorkRecord fresh;
     ReadStop stop;
     try {
-        readBufferString(fresh, text, &stop);
+        readBufferString(fresh, text, &stop, file.lastLineEnded());
     } catch (const std::bad_alloc &) {
         desktop.showMessage(outOfMemoryMessage(path));
         return false;

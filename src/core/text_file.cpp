@@ -91,6 +91,7 @@ bool TextFile::readAll(std::string &text, std::size_t limit, const std::string &
     if (!isOpen_)
         return false;
     isOpen_ = false;
+    lastLineEnded_ = false;
     try {
         auto bytes = fs_.readFileUpTo(path_, limit);
         if (!bytes && bytes.error().number == kTooLarge) {
@@ -102,7 +103,11 @@ bool TextFile::readAll(std::string &text, std::size_t limit, const std::string &
                                  bytes.error().description);
             return false;
         }
-        text += linesWithCrLf(cp1252::decode(bytes.value()));
+        const std::string &raw = bytes.value();
+        lastLineEnded_ = !raw.empty() &&
+                         (raw.back() == '\r' ||
+                          (raw.back() == '\n' && raw.size() >= 2 && raw[raw.size() - 2] == '\r'));
+        text += linesWithCrLf(cp1252::decode(raw));
     } catch (const std::bad_alloc &) {
         reportOutOfMemory(path_);
         return false;

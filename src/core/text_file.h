@@ -38,6 +38,9 @@ public:
     // ("work file", "profile"): none the program writes comes near that size.
     bool readAll(std::string &text, std::size_t limit = std::numeric_limits<std::size_t>::max(),
                  const std::string &kind = "file");
+    // Whether the file last read ended with a line end of its own (CR LF, or a lone CR),
+    // rather than only with the one that readAll gives every last line.
+    bool lastLineEnded() const { return lastLineEnded_; }
     // Writes the text and a final CR LF in place of the file's old content. A text
     // that would make a file of more than `limit` bytes, which the program would not
     // read back as a `kind`, is refused with nothing written: the message names the
@@ -63,6 +66,7 @@ private:
   Desktop &desktop_;
   bool writeMode_ = false;
   bool isOpen_ = false;
+  bool lastLineEnded_ = false;
   std::string path_;
 };
 

@@ -1,5 +1,7 @@
 #include "work_file.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 #include "lists.h"
 
@@ -49,7 +51,7 @@ const PackedList *listAt(int position)
 
 } // namespace
 
-int readBufferString(WorkRecord &work, const std::string &whole, ReadStop *stop)
+int readBufferString(WorkRecord &work, const std::string &whole, ReadStop *stop, bool lastLineEnded)
 {
     ReadStop stopped;
     std::string_view text = whole;
@@ -68,6 +70,9 @@ int readBufferString(WorkRecord &work, const std::string &whole, ReadStop *stop)
         // field is read without its mark, every mark before it being there.
         bool last = &field == &fields.back();
         if (mark == std::string::npos && !last) {
+            // The line end taken off the text was the file's, and so this field's.
+            if (piece.empty() && lastLineEnded)
+                piece = "\r\n";
             stopped = {ReadStop::Why::EndsEarly, field.position, std::move(piece)};
             break;
         }
@@ -107,13 +112,16 @@ std::string whatBelongs(FieldKind kind)
     }
 }
 
-// A piece as a message shows it: in quotes, and cut when it is long.
+// A piece as a message shows it: in quotes, and cut when it is long. A list's marks
+// are the program's own and mean nothing to a person: a piece that runs into a list
+// is shown up to its first mark.
 std::string quoted(const std::string &piece)
 {
     constexpr std::size_t kMostShown = 40;
-    if (piece.size() <= kMostShown)
+    std::size_t cut = std::min(
+        {piece.size(), kMostShown, piece.find(kListFieldMark), piece.find(kListRecordMark)});
+    if (cut == piece.size())
         return "\"" + piece + "\"";
-    std::size_t cut = kMostShown;
     while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80)
         --cut; // not inside a character
     return "\"" + piece.substr(0, cut) + "...\"";
@@ -133,8 +141,20 @@ std::string listDamage(const ListDamage &damage)
         return record + " holds only " + std::to_string(damage.held) + " of" + every;
     case ListDamage::What::TooManyFields:
         return record + " holds more than" + every;
-    case ListDamage::What::Unended:
-        return record + ", " + quoted(damage.piece) + ", does not end with the mark that ends every record";
+    case ListDamage::What::Unended: {
+        const std::string unended = "does not end with the mark that ends every record";
+        if (damage.held == damage.fields)
+            return record +
+                   (damage.piece.empty() ? " holds" + every + ", but "
+                                         : " holds more than" + every + ", and ") +
+                   unended;
+        const std::string of = " of " + std::to_string(damage.fields) + ")";
+        return record + " ends " + (damage.piece.empty() ? "before" : "inside") +
+               (damage.field == 1
+                    ? " its number (field 1" + of
+                    : " its field " + damage.name + " (" + std::to_string(damage.field) + of) +
+               ", without the mark that ends every record";
+    }
     }
     return {};
 }

@@ -47,7 +47,10 @@ struct ReadStop {
 // says where and why. Returns how many fields were read. A piece the file ends in
 // is read only when it is the last field's: a file cut short keeps no part of a
 // field as if it were whole (a year 1999 cut to "19", a form number 19 cut to 1).
-int readBufferString(WorkRecord &work, const std::string &text, ReadStop *stop = nullptr);
+// `lastLineEnded` tells whether the text's final CR LF was the file's own: a file
+// cut right after the line break that begins a field holds the start of that field.
+int readBufferString(WorkRecord &work, const std::string &text, ReadStop *stop = nullptr,
+                     bool lastLineEnded = false);
 
 // What a person is told about a work file read only in part: the file, the field
 // where reading stopped and why (in a list, the record and its field), and that

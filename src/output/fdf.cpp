@@ -26,7 +26,9 @@ std::string fdfField(const std::string &name, const std::string &value)
 
 std::string fdfTrailer(const std::string &pdfPath)
 {
-    return "\r\n ]/F (" + escapeValue(pdfPath) +
+    // A bare CR in a literal string reads as a line feed, which would name another
+    // folder; a value's line breaks are the reader's to take, as typed.
+    return "\r\n ]/F (" + replaceAll(escapeValue(pdfPath), "\r", "\\r") +
            ")>>\r\n>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF";
 }
 

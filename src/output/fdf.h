@@ -12,8 +12,9 @@ namespace tavro::output {
 std::string fdfHeader();
 // One field line; the value's backslashes and parentheses are escaped.
 std::string fdfField(const std::string &name, const std::string &value);
-// The closing lines; the target path is escaped as a value is, so that a program
-// folder with a parenthesis or a backslash in its name still names the copy.
+// The closing lines; the target path is escaped as a value is, and its carriage
+// returns as "\r", so that a program folder with a parenthesis, a backslash or a
+// line break in its name still names the copy.
 std::string fdfTrailer(const std::string &pdfPath);
 // The whole FDF file of a sheet, as Windows-1252 bytes.
 std::string fdfBytes(const Sheet &sheet, const std::string &pdfPath);

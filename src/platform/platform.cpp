@@ -16,7 +16,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavro::platform {
 
@@ -165,6 +171,33 @@ std::string viewerFailure(int code)
     }
 }
 
+// Why a program that the search path holds by this name cannot be started: the
+// first file of that name found there, and the reason it may not be run. Empty when
+// the path holds no such file, or one that may be run.
+std::string whyNotRunnable(const std::string &name)
+{
+    const char *searchPath = std::getenv("PATH");
+    const std::string folders = searchPath ? searchPath : "";
+    std::string why;
+    for (std::size_t from = 0; from <= folders.size();) {
+        std::size_t end = std::min(folders.find(':', from), folders.size());
+        std::string folder = folders.substr(from, end - from);
+        from = end + 1;
+        std::string file = (folder.empty() ? std::string(".") : folder) + "/" + name;
+        struct stat entry {};
+        if (::stat(file.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
+        if (::access(file.c_str(), X_OK) == 0)
+            return {};
+        if (why.empty())
+            why = name + " was found, as " + file + ", but could not be run: " +
+                  ((entry.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0
+                       ? std::string("the file is not marked as a program that may be run")
+                       : std::string(std::strerror(errno)));
+    }
+    return why;
+}
+
 } // namespace
 
 void showInViewer(const std::string &pdfPath, const ViewerProblem &problem)
@@ -187,13 +220,31 @@ void showInViewer(const std::string &pdfPath, const ViewerProblem &problem)
                      });
     viewer->start("xdg-open", {QString::fromStdString(pdfPath)});
     if (!viewer->waitForStarted()) {
-        // Said plainly when it is not there at all, as on a desktop without xdg-utils.
-        const std::string why = QStandardPaths::findExecutable("xdg-open").isEmpty()
-                                    ? "xdg-open is not installed, or not on the search path"
-                                    : "xdg-open: " + viewer->errorString().toStdString();
+        // Said plainly when it is not there at all, as on a desktop without xdg-utils,
+        // and when it is there but may not be run.
+        std::string why = QStandardPaths::findExecutable("xdg-open").isEmpty()
+                              ? "xdg-open is not installed, or not on the search path"
+                              : "xdg-open: " + viewer->errorString().toStdString();
+        if (std::string found = whyNotRunnable("xdg-open"); !found.empty())
+            why = found;
         delete viewer;
         problem("The desktop's viewer could not be started (" + why + ").\r\n" + openItYourself(pdfPath));
     }
+}
+
+std::string programFolder()
+{
+    // Read from the system as bytes: the toolkit's path is text, and it gives nothing
+    // for a folder whose name is no UTF-8 text, which would make the program folder
+    // the working folder.
+    std::string executable(PATH_MAX, '\0');
+    ssize_t size = ::readlink("/proc/self/exe", executable.data(), executable.size());
+    if (size > 0 && static_cast<std::size_t>(size) < executable.size()) {
+        executable.resize(static_cast<std::size_t>(size));
+        if (std::size_t slash = executable.rfind('/'); slash != std::string::npos && slash > 0)
+            return executable.substr(0, slash);
+    }
+    return QCoreApplication::applicationDirPath().toStdString();
 }
 
 LocalTime now()

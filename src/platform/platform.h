@@ -38,6 +38,10 @@ void showInViewer(const std::string &pdfPath, const ViewerProblem &problem);
 Result<FilledForm, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath,
                                                const ViewerProblem &problem);
 
+// The folder of the running program, the program folder: its name as the system
+// gives it, byte for byte, which need not be UTF-8 text.
+std::string programFolder();
+
 LocalTime now();
 // Blocks the thread; no events are handled meanwhile.
 void sleepFor(int milliseconds);

@@ -260,7 +260,9 @@ TEST_F(Fixture, OpenReplacesTheWorkOnlyWithAReadableWorkFile)
 
 // A file that ends inside a field keeps no part of it: the form number 19 cut to "1"
 // is no form at all, a year 1999 cut to "19" no year. Only the last field, which
-// every other mark vouches for, is read without its mark.
+// every other mark vouches for, is read without its mark. A file that ends in a line
+// break after a mark holds the start of the next field: the file's own line end is
+// told from the one every last line is read with.
 TEST_F(Fixture, AFileCutInsideAFieldKeepsNoPartOfIt)
 {
     WorkRecord other;
@@ -293,8 +295,12 @@ TEST_F(Fixture, AFileCutInsideAFieldKeepsNoPartOfIt)
          endsWith + "grcp_year_completed (field 299 of 332)" + notRead, 0, "Canada"},
         {"a text cut short", text.substr(0, startOf("cert_addr_country") + 3) + "\r\n",
          endsWith + "cert_addr_country (field 142 of 332)" + notRead, 0, ""},
-        {"just after a field's mark", text.substr(0, startOf("cert_addr_country")) + "\r\n",
+        {"just after a field's mark", text.substr(0, startOf("cert_addr_country")),
          "The file ends early, before the field cert_addr_country (field 142 of 332)" + notRead, 0, ""},
+        {"just after the line break that begins a field's text", text.substr(0, startOf("cert_addr_country")) + "\r\n",
+         endsWith + "cert_addr_country (field 142 of 332)" + notRead, 0, ""},
+        {"just after the CR that begins a field's text", text.substr(0, startOf("cert_addr_country")) + "\r",
+         endsWith + "cert_addr_country (field 142 of 332)" + notRead, 0, ""},
         {"only the last mark missing", lastMarkGone + "\r\n",
          "The file ends without the mark after its last field, gva_date_range_all (field 332 of 332): every "
          "field was read, that one as far as the file holds it.",

@@ -287,8 +287,21 @@ TEST(WorkFile, AListOfRecordsThatAreNotWholeIsNamedInTheMessage)
          named + "whose record 2 holds more than the 22 fields every record of that list has" + after},
         {"text after the last field mark", one + two + "extra" + R,
          named + "whose record 2 holds more than the 22 fields every record of that list has" + after},
-        {"a last record without its mark", one + "2" + F + "Bo",
-         named + "whose record 2, \"2\u0178Bo\", does not end with the mark that ends every record" + after},
+        {"a last record cut inside a field", one + "2" + F + "Bo",
+         named + "whose record 2 ends inside its field author_name (2 of 22), without the mark that ends "
+                 "every record" + after},
+        {"a last record cut right after a field's mark", one + "2" + F + "Bo" + F,
+         named + "whose record 2 ends before its field author_employer (3 of 22), without the mark that "
+                 "ends every record" + after},
+        {"a last record cut inside its number", one + "2",
+         named + "whose record 2 ends inside its number (field 1 of 22), without the mark that ends every "
+                 "record" + after},
+        {"a last record whole but for its mark", one + two,
+         named + "whose record 2 holds the 22 fields every record of that list has, but does not end with "
+                 "the mark that ends every record" + after},
+        {"a last record with text after its fields and no mark", one + two + "extra",
+         named + "whose record 2 holds more than the 22 fields every record of that list has, and does not "
+                 "end with the mark that ends every record" + after},
     };
     WorkRecord full;
     fillEverything(full);
@@ -313,6 +326,32 @@ TEST(WorkFile, AListOfRecordsThatAreNotWholeIsNamedInTheMessage)
                       "\r\nThe work opens without the file's name, so Save asks where to save it and this file "
                       "is replaced only if you choose it.");
     }
+}
+
+// A file that lost the mark before a list runs the list's text into the field before
+// it. The message quotes that piece only up to the list's first mark: a mark is the
+// program's own, and reads as a stray letter to a person.
+TEST(WorkFile, APieceThatRunsIntoAListIsQuotedWithoutItsMarks)
+{
+    const std::string F = kListFieldMark, R = kListRecordMark;
+    WorkRecord work;
+    work.clear();
+    work.num_mw_owners = 2;
+    work.mw_owner_list = "1" + F + "Lantern Books" + F + R;
+    std::string text = makeBufferString(work);
+    std::size_t at = 0;
+    for (int i = 0; i <= findField("num_mw_owners")->position; ++i)
+        at = text.find(kFieldMark, at) + kFieldMark.size();
+    text.erase(at - kFieldMark.size(), kFieldMark.size());
+    WorkRecord read;
+    read.clear();
+    ReadStop stop;
+    EXPECT_EQ(readBufferString(read, text + "\r\n", &stop), findField("num_mw_owners")->position);
+    EXPECT_EQ(partlyReadMessage("w.tvc", stop),
+              "Error reading file: w.tvc.\r\nIt could be read only up to the field num_mw_owners (field 229 of "
+              "332), which holds \"21...\" where a whole number from -32768 to 32767 belongs: that field and "
+              "what follows were not read.\r\nThe work opens without the file's name, so Save asks where to "
+              "save it and this file is replaced only if you choose it.");
 }
 
 TEST(WorkFile, ATextThatCannotBeStoredFailsTheBuild)

@@ -12,6 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "output/fdf.h"
 #include "output/issue.h"
 #include "platform/platform.h"
 #include "support/journey.h"
@@ -182,6 +183,7 @@ const std::vector<HostileName> kHostileNames = {
     {"ampersands", "a&touch tavrolune-marker&b"},
     {"pipes", "a|touch tavrolune-marker|b"},
     {"newlines", "a\ntouch tavrolune-marker\nb"},
+    {"carriage returns", "c\rtouch tavrolune-marker\r\nd"},
     {"brackets and backslashes", "a (b) \\(c\\) {d} [e]"},
     {"a leading dash and options", "-x --help %s %f"},
     {"accented letters", "\xc5\xbd" "ofie \xc5\xb8 \xc3\xa9t\xc3\xa9"},
@@ -235,42 +237,65 @@ TEST(HostileNames, DocumentsAndFilledSheetsReachTheOpenActionAsOnePathAndNothing
 }
 
 // The FDF file names its blank in Windows-1252, so a program folder whose name that
-// code page cannot hold cannot print: the print names the folder as it is and the
-// cause, makes nothing in the temp folder, and opens nothing.
+// code page cannot hold, or whose name is no UTF-8 text at all, cannot print: the print
+// names the folder and the cause, makes nothing in the temp folder, and opens nothing.
 TEST(HostileNames, AProgramFolderOutsideTheCodePageCannotPrintAndSaysSo)
 {
-    test::TempFolder sandbox;
-    Surroundings around;
-    fs::create_directory(sandbox / "work");
-    around.workIn(sandbox / "work");
-    RecordingOpener opener(around);
-    const std::string folder = sandbox / "\u041f\u0430\u043f\u043a\u0430 \u03a9\u03bc\u03ad\u03b3\u03b1/prog";
-    ProgramIn run(folder);
+    const struct {
+        const char *what;
+        std::string name;  // of a folder above the program folder
+        std::string shown; // that name in the message
+        std::string cause;
+    } cases[] = {
+        {"Cyrillic and Greek letters", "\u041f\u0430\u043f\u043a\u0430 \u03a9\u03bc\u03ad\u03b3\u03b1",
+         "\u041f\u0430\u043f\u043a\u0430 \u03a9\u03bc\u03ad\u03b3\u03b1",
+         "its name holds characters that the file carrying your answers to the blank form cannot name."},
+        {"a byte that is no UTF-8 text", "M\xFCller", "M\uFFFDller",
+         "its name holds bytes that are not UTF-8 text (shown here as \uFFFD), which the file carrying your "
+         "answers to the blank form cannot name."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder sandbox;
+        Surroundings around;
+        fs::create_directory(sandbox / "work");
+        around.workIn(sandbox / "work");
+        RecordingOpener opener(around);
+        const std::string folder = sandbox / (c.name + "/prog");
+        ProgramIn run(folder);
 
-    output::Sheet sheet{"formgatc.pdf", {{"title", "Harbour Lights"}}, {}};
-    EXPECT_FALSE(output::issueSheet(run.program, sheet));
-    ASSERT_EQ(run.desktop.messages.size(), 1u);
-    const std::string &said = run.desktop.messages[0];
-    EXPECT_EQ(said.rfind("Sheets cannot be printed from this program folder: its name holds characters", 0), 0u)
-        << said;
-    EXPECT_NE(said.find("\r\n" + folder + "\r\n"), std::string::npos) << said;
-    EXPECT_NE(said.find("a folder with a plainer name"), std::string::npos) << said;
-    EXPECT_TRUE(!fs::exists(folder + "/temp") || fs::is_empty(folder + "/temp"));
-    EXPECT_TRUE(opener.calls(0).empty());
+        output::Sheet sheet{"formgatc.pdf", {{"title", "Harbour Lights"}}, {}};
+        EXPECT_FALSE(output::issueSheet(run.program, sheet));
+        ASSERT_EQ(run.desktop.messages.size(), 1u);
+        const std::string &said = run.desktop.messages[0];
+        EXPECT_EQ(said.rfind("Sheets cannot be printed from this program folder: " + c.cause + "\r\n" +
+                                 sandbox.path() + "/" + c.shown + "/prog\r\n",
+                             0),
+                  0u)
+            << said;
+        EXPECT_NE(said.find("a folder with a plainer name"), std::string::npos) << said;
+        EXPECT_TRUE(!fs::exists(folder + "/temp") || fs::is_empty(folder + "/temp"));
+        EXPECT_TRUE(fs::is_empty(sandbox / "work"));
+        EXPECT_TRUE(opener.calls(0).empty());
+    }
 }
 
 // The filled sheet is written before the viewer is asked to show it. A viewer that is
-// missing, or that starts and then reports that it failed (xdg-open's exit codes 3 and
-// 1), is told with the filled sheet's path, so that it can be opened in another viewer.
+// missing, that is there but may not be run, or that starts and then reports that it
+// failed (xdg-open's exit codes 3 and 1), is told with the filled sheet's path, so that
+// it can be opened in another viewer.
 TEST(HostileNames, AViewerThatCannotShowAFilledSheetSaysSoAndNamesTheSheet)
 {
     const struct Case {
         const char *what;
-        int exitCode; // -1: no xdg-open on the search path
-        std::string said;
+        int exitCode; // -1: no xdg-open on the search path; -2: one without its run bits
+        std::string said; // "BIN" stands for the folder on the search path
     } cases[] = {
         {"no xdg-open", -1,
          "The desktop's viewer could not be started (xdg-open is not installed, or not on the search path)."},
+        {"an xdg-open that may not be run", -2,
+         "The desktop's viewer could not be started (xdg-open was found, as BIN/xdg-open, but could not be "
+         "run: the file is not marked as a program that may be run)."},
         {"no viewer for PDF files", 3,
          "The desktop's viewer (xdg-open) could not show the filled form: it found no program that shows PDF files."},
         {"a command it does not take", 1,
@@ -281,9 +306,10 @@ TEST(HostileNames, AViewerThatCannotShowAFilledSheetSaysSoAndNamesTheSheet)
         test::TempFolder sandbox;
         Surroundings around;
         fs::create_directory(sandbox / "bin");
-        if (c.exitCode >= 0) {
+        if (c.exitCode != -1) {
             test::writeBytes(sandbox / "bin/xdg-open", "#!/bin/sh\nexit " + std::to_string(c.exitCode) + "\n");
-            fs::permissions(sandbox / "bin/xdg-open", fs::perms::owner_all);
+            fs::permissions(sandbox / "bin/xdg-open", c.exitCode == -2 ? fs::perms::owner_read | fs::perms::owner_write
+                                                                        : fs::perms::owner_all);
         }
         around.set("PATH", sandbox / "bin");
         ProgramIn run(sandbox / "prog");
@@ -298,7 +324,7 @@ TEST(HostileNames, AViewerThatCannotShowAFilledSheetSaysSoAndNamesTheSheet)
         const std::string filled = run.root + "/temp/formgatc-1.pdf";
         ASSERT_EQ(run.desktop.messages.size(), before + 1);
         const std::string &said = run.desktop.messages.back();
-        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        EXPECT_EQ(said.rfind(output::replaceAll(c.said, "BIN", sandbox / "bin"), 0), 0u) << said;
         EXPECT_NE(said.find("\r\nThe filled form is " + filled + "\r\nOpen it in a PDF viewer of your own"),
                   std::string::npos)
             << said;

@@ -79,6 +79,10 @@ TEST(FdfText, BytesExactlyAsTheFormatHasThem)
                      "\r\n ]/F (/opt/My Programs \\(x86/temp/~rs1.tmp)>>\r\n>>\r\nendobj\r\ntrailer\r\n"
                      "<</Root 1 0 R>>\r\n%%EOF");
     EXPECT_EQ(fdfFileName(Sheet{"formgr_pph_con.pdf", {}, {}}), "formgr_pph_con.fdf");
+    // A bare CR in a literal string reads as a line feed: the path's CR is escaped,
+    // where a value's line breaks stay as typed.
+    EXPECT_NE(fdfBytes(sheet, "/opt/a\rb/temp/~rs1.tmp").find("\r\n ]/F (/opt/a\\rb/temp/~rs1.tmp)>>\r\n"),
+              std::string::npos);
 }
 
 TEST(Formatters, AddressesPhonesAndPseudonyms)
