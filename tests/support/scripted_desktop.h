@@ -75,6 +75,8 @@ public:
     }
     void showHelp(const std::string &file, const std::string &) override { opened.push_back(file); }
     LocalTime now() override { return clock; }
+    std::optional<ScreenArea> area; // a screen of that usable area; nothing: the platform's
+    std::optional<ScreenArea> usableArea() override { return area; }
     void wait(int milliseconds) override { waits.push_back(milliseconds); }
 
     std::string lastMessage() const { return messages.empty() ? std::string() : messages.back(); }
