@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <map>
+#include <memory>
 
 #include "core/forms.h"
 #include "core/profile.h"
@@ -375,18 +376,44 @@ TEST_F(ProfileJourney, TheWindowAskedForComesToTheFrontAndLiesOnNoOther)
         inFront = QApplication::activeWindow();
     };
     desktop.answers = {Answer::Cancel};
-    // It comes forward where the user left it, never hidden and shown afresh, which
-    // would leave its place to the window system.
-    editor()->move(editor()->pos() + QPoint(17, 11));
-    settle();
-    const QPoint where = editor()->pos();
-    HidingCount hidden(editor());
     menuIn(Page::frmCa1, "mnuProfiles(0)");
     EXPECT_EQ(inFront, editor());
     EXPECT_EQ(QApplication::activeWindow(), editor()) << "Cancel leaves the editor in front";
-    EXPECT_EQ(hidden.count, 0);
-    EXPECT_EQ(editor()->pos(), where);
     desktop.whileAsking = {};
+}
+
+// A window a question or message is about comes forward where the user left it: it is
+// never hidden and shown afresh, which would leave its place to the window system.
+TEST_F(ProfileJourney, AWindowComesForwardWhereTheUserLeftIt)
+{
+    work.work_type = CA;
+    open(Page::frmCa1);
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Ann");
+    clickIn(Page::frmNewProfile, "cmdSave");
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Bo");
+    for (Window *w : {in(Page::frmSaveProfile), editor()}) {
+        w->move(w->pos() + QPoint(17, 11));
+        settle();
+    }
+    std::map<Window *, QPoint> where;
+    std::vector<std::unique_ptr<HidingCount>> hidings;
+    for (Window *w : {in(Page::frmSaveProfile), editor()}) {
+        where[w] = w->pos();
+        hidings.push_back(std::make_unique<HidingCount>(w));
+    }
+    in(Page::frmCa1)->activateWindow();
+    settle();
+    desktop.answers = {Answer::Cancel};
+    menuIn(Page::frmCa1, "mnuNewProf"); // the question about the editor's typing
+    clickIn(Page::frmNewProfile, "cmdSave"); // the message about the waiting dialog
+    EXPECT_EQ(desktop.questions.size(), 1u);
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    for (auto &hiding : hidings)
+        EXPECT_EQ(hiding->count, 0) << "a window was hidden to come forward";
+    for (auto [w, at] : where)
+        EXPECT_EQ(w->pos(), at) << pageName(w->page());
 }
 
 // On any screen, however short or narrow, a new editor opens beside the Save Profile
