@@ -48,7 +48,7 @@ public:
     // running; `goOn` asks for the end again once a save still under way is done.
     virtual bool mayEnd(const std::function<void()> &/*goOn*/) { return true; }
     // A window that opens beside those on screen rather than in place of one (the
-    // profile windows over a page): it is placed where it lies on no other.
+    // profile windows over a page): the others of its kind come up right behind it.
     virtual bool opensBeside() const { return false; }
     // Brings the window to the user: restored when minimised, in front, with the focus.
     void comeForward();
