@@ -20,6 +20,11 @@ struct LocalTime {
 };
 
 // One file type offered by a file dialog, such as "Tavrolune Copyright (*.tvc)|*.tvc".
+// A part of the screen, in the program's pixels.
+struct ScreenArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct FileFilter {
     std::string description;
     std::string pattern;
@@ -55,6 +60,10 @@ public:
     virtual Result<void, std::string> showFilledForm(FileSystem &files, const std::string &fdfPath) = 0;
     // Shows a topic of the help file; a failure is ignored.
     virtual void showHelp(const std::string &helpFile, const std::string &topic) = 0;
+
+    // The part of the screen the program's windows may take, the panels left out;
+    // nothing leaves it to what the window system reports.
+    virtual std::optional<ScreenArea> usableArea() { return std::nullopt; }
 
     virtual LocalTime now() = 0;
     // Blocks for a while: the splash and the pause before re-saving a named work.

@@ -197,7 +197,7 @@ void frmCirculars::view()
 
 void frmCirculars::backToOpeningScreen()
 {
-    if (wizard.open(Page::frmTavroluneOpen))
+    if (wizard.open(Page::frmTavroluneOpen, this))
         leave();
 }
 

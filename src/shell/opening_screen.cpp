@@ -60,7 +60,7 @@ void OpeningScreen::opened() { profiles_->doEditProfiles(); }
 void OpeningScreen::newRegistration()
 {
     program.clearWorkRecord();
-    if (wizard.open(Page::frmWorkType))
+    if (wizard.open(Page::frmWorkType, this))
         leave();
 }
 
@@ -105,7 +105,7 @@ void OpeningScreen::copyrightBasics() { program.resources.showPdfResource(kCopyr
 
 void OpeningScreen::circulars()
 {
-    if (wizard.open(Page::frmCirculars))
+    if (wizard.open(Page::frmCirculars, this))
         leave();
 }
 

@@ -176,8 +176,10 @@ bool frmNewProfile::mayHandOver()
     // or cancelled before the next is handed over.
     if (!isValidProfileName(name_)) {
         if (Window *waiting = wizard.find(Page::frmSaveProfile)) {
-            program.desktop.showMessage(kProfileWaitingForName);
+            // The message sends the user to the dialog, so it comes with the dialog.
             waiting->comeForward();
+            DialogsOver over(waiting);
+            program.desktop.showMessage(kProfileWaitingForName);
             return false;
         }
     }

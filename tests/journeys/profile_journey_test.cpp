@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <map>
+#include <memory>
 
 #include "core/forms.h"
 #include "core/profile.h"
@@ -15,6 +16,17 @@ namespace tavro {
 using enum WorkType;
 
 namespace {
+
+// Counts the times a window is hidden.
+struct HidingCount : QObject {
+    explicit HidingCount(QWidget *window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Hide;
+        return false;
+    }
+    int count = 0;
+};
 
 struct ProfileJourney : test::Journey {
     std::string file(const std::string &name) { return folder / ("profiles/" + name); }
@@ -368,6 +380,130 @@ TEST_F(ProfileJourney, TheWindowAskedForComesToTheFrontAndLiesOnNoOther)
     EXPECT_EQ(inFront, editor());
     EXPECT_EQ(QApplication::activeWindow(), editor()) << "Cancel leaves the editor in front";
     desktop.whileAsking = {};
+}
+
+// A window a question or message is about comes forward where the user left it: it is
+// never hidden and shown afresh, which would leave its place to the window system.
+TEST_F(ProfileJourney, AWindowComesForwardWhereTheUserLeftIt)
+{
+    work.work_type = CA;
+    open(Page::frmCa1);
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Ann");
+    clickIn(Page::frmNewProfile, "cmdSave");
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Bo");
+    for (Window *w : {in(Page::frmSaveProfile), editor()}) {
+        w->move(w->pos() + QPoint(17, 11));
+        settle();
+    }
+    std::map<Window *, QPoint> where;
+    std::vector<std::unique_ptr<HidingCount>> hidings;
+    for (Window *w : {in(Page::frmSaveProfile), editor()}) {
+        where[w] = w->pos();
+        hidings.push_back(std::make_unique<HidingCount>(w));
+    }
+    in(Page::frmCa1)->activateWindow();
+    settle();
+    desktop.answers = {Answer::Cancel};
+    menuIn(Page::frmCa1, "mnuNewProf"); // the question about the editor's typing
+    clickIn(Page::frmNewProfile, "cmdSave"); // the message about the waiting dialog
+    EXPECT_EQ(desktop.questions.size(), 1u);
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    for (auto &hiding : hidings)
+        EXPECT_EQ(hiding->count, 0) << "a window was hidden to come forward";
+    for (auto [w, at] : where)
+        EXPECT_EQ(w->pos(), at) << pageName(w->page());
+}
+
+// On any screen, however short or narrow, a new editor opens beside the Save Profile
+// dialog waiting for its name, wholly on the part of the screen windows may take.
+TEST_F(ProfileJourney, ANewWindowStepsAsideAsFarAsTheScreenAllows)
+{
+    struct Screen {
+        const char *what;
+        ScreenArea area;
+        int apart; // how far at least the editor's corner lies from the dialog's
+    };
+    // The profile windows are 521 by 445 pixels.
+    const Screen screens[] = {
+        {"roomy", {0, 0, 1600, 1200}, 30},
+        {"1280x720 at 150%", {0, 0, 853, 480}, 30},
+        {"1366x768 at 150% with a panel below", {0, 0, 910, 485}, 30},
+        {"a panel above", {0, 40, 910, 460}, 30},
+        {"as wide as the windows", {0, 0, 530, 700}, 30},
+        {"barely larger than the windows", {0, 0, 536, 455}, 5},
+    };
+    putHome();
+    work.work_type = CA;
+    open(Page::frmCa1);
+    for (const Screen &screen : screens) {
+        SCOPED_TRACE(screen.what);
+        desktop.area = screen.area;
+        const QRect area(screen.area.left, screen.area.top, screen.area.width, screen.area.height);
+        menuIn(Page::frmCa1, "mnuNewProf");
+        typeIn(Page::frmNewProfile, "prof_fname", "Ann");
+        clickIn(Page::frmNewProfile, "cmdSave");
+        for (const char *item : {"mnuNewProf", "mnuProfiles(0)"}) {
+            SCOPED_TRACE(item);
+            menuIn(Page::frmCa1, item);
+            Window *dialog = in(Page::frmSaveProfile);
+            ASSERT_TRUE(editor() && dialog);
+            expectNoWindowOnAnother();
+            for (Window *w : {editor(), dialog})
+                EXPECT_TRUE(area.contains(w->frameGeometry())) << pageName(w->page()) << " leaves the screen";
+            QPoint apart = editor()->pos() - dialog->pos();
+            EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), screen.apart);
+            EXPECT_EQ(QApplication::activeWindow(), editor());
+            clickIn(Page::frmNewProfile, "cmdCancel");
+        }
+        clickIn(Page::frmSaveProfile, "cmdCancel");
+    }
+}
+
+// A minimised window the program asks about, or sends the user to, is restored first.
+TEST_F(ProfileJourney, AMinimisedWindowIsRestoredBeforeItIsAskedAboutOrShown)
+{
+    putHome();
+    work.work_type = CA;
+    open(Page::frmCa1);
+    for (const char *road : {"mnuNewProf", "mnuProfiles(0)", "mnuExit"}) {
+        SCOPED_TRACE(road);
+        menuIn(Page::frmCa1, "mnuNewProf");
+        typeIn(Page::frmNewProfile, "prof_fname", "Ann");
+        editor()->showMinimized();
+        settle();
+        ASSERT_TRUE(editor()->isMinimized());
+        bool minimisedWhileAsked = true;
+        desktop.whileAsking = [&] { minimisedWhileAsked = editor()->isMinimized(); };
+        desktop.questions.clear();
+        desktop.answers = {Answer::Cancel};
+        menuIn(Page::frmCa1, road);
+        desktop.whileAsking = {};
+        ASSERT_EQ(desktop.questions.size(), 1u);
+        EXPECT_FALSE(minimisedWhileAsked) << "asked about a minimised editor";
+        ASSERT_TRUE(editor());
+        EXPECT_FALSE(editor()->isMinimized());
+        EXPECT_EQ(QApplication::activeWindow(), editor());
+        editor()->findChild<TextBox *>("prof_fname")->clear();
+        clickIn(Page::frmNewProfile, "cmdCancel");
+    }
+
+    // A second editor's Save sends the user to the dialog waiting for its name.
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "First");
+    clickIn(Page::frmNewProfile, "cmdSave");
+    Window *dialog = in(Page::frmSaveProfile);
+    menuIn(Page::frmCa1, "mnuNewProf");
+    typeIn(Page::frmNewProfile, "prof_fname", "Second");
+    dialog->showMinimized();
+    settle();
+    ASSERT_TRUE(dialog->isMinimized());
+    desktop.messages.clear();
+    clickIn(Page::frmNewProfile, "cmdSave");
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_FALSE(dialog->isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), dialog);
 }
 
 // A second new profile saved while the first waits for its name leaves the first

@@ -76,6 +76,8 @@ public:
     }
     void showHelp(const std::string &file, const std::string &) override { opened.push_back(file); }
     LocalTime now() override { return clock; }
+    std::optional<ScreenArea> area; // a screen of that usable area; nothing: the platform's
+    std::optional<ScreenArea> usableArea() override { return area; }
     // When set, runs at every wait, to look at the windows as they stand then.
     std::function<void()> whileWaiting;
     void wait(int milliseconds) override

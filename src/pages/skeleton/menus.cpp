@@ -169,7 +169,7 @@ void ProfilesMenu::editProfile(const QString &name)
     Program &program = wizard_.program;
     if (!program.profiles.openProfile(program.profiles.pathOf(name.toStdString())))
         return;
-    wizard_.open(Page::frmNewProfile);
+    wizard_.open(Page::frmNewProfile, options_.closeAfterEdit ? &window_ : nullptr);
     if (options_.closeAfterEdit)
         window_.leave();
 }

@@ -12,6 +12,7 @@
 
 #include "core/forms.h"
 #include "toolkit/look.h"
+#include "toolkit/placing.h"
 #include "toolkit/twips.h"
 
 namespace tavro {
@@ -41,45 +42,19 @@ bool keepsOneInstance(Page page)
     }
 }
 
-void centre(QWidget *window)
+void centre(QWidget *window, const QRect &area)
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect area = screen->availableGeometry();
     QSize size = window->frameSize().isValid() ? window->size() : window->sizeHint();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-// Moves a window that opens beside others off any window on screen that starts
-// where it does: windows of one size are all centred, so the second would lie exactly
-// on the first and hide it. A step is about a title bar's height, so the caption of
-// the window behind stays in sight; the steps go down and to the right while the
-// window fits on the screen, up and to the left after that.
-void placeBeside(QWidget *window, const std::vector<Window *> &others)
+// The part of the screen the program's windows may take.
+QRect usableArea(Desktop &desktop)
 {
-    const int step = px(450);
-    auto clear = [&](QPoint at) {
-        for (Window *other : others)
-            if (other != window && other->isVisible() && std::abs(other->x() - at.x()) < step &&
-                std::abs(other->y() - at.y()) < step)
-                return false;
-        return true;
-    };
-    QPoint centred = window->pos();
-    if (clear(centred))
-        return;
+    if (auto area = desktop.usableArea())
+        return QRect(area->left, area->top, area->width, area->height);
     QScreen *screen = QGuiApplication::primaryScreen();
-    QRect area = screen ? screen->availableGeometry() : QRect(centred, window->size());
-    for (int k = 1; k <= 20; ++k) {
-        for (int sign : {1, -1}) {
-            QPoint at = centred + sign * k * QPoint(step, step);
-            if (area.contains(QRect(at, window->size())) && clear(at)) {
-                window->move(at);
-                return;
-            }
-        }
-    }
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 } // namespace
@@ -127,10 +102,12 @@ void Window::leave()
 
 void Window::comeForward()
 {
-    // On Wayland a program may neither raise its windows nor learn whether they are in
-    // sight; a window shown afresh is put in front and focused there as everywhere.
-    if (isVisible() && QGuiApplication::platformName().startsWith("wayland"))
-        hide();
+    // A minimised window is restored first: the user is to see it and what is asked
+    // about it. It is never hidden and shown again, which would leave its place to the
+    // window system; where the window system declines to bring it forward (Wayland may),
+    // it stays where the user put it, and a question about it still opens in sight.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -194,13 +171,11 @@ std::vector<Window *> Wizard::windows() const
     return open;
 }
 
-Window *Wizard::open(Page page)
+Window *Wizard::open(Page page, Window *replacing)
 {
     if (Window *existing = find(page)) {
         if (keepsOneInstance(page)) {
-            existing->show();
-            existing->raise();
-            existing->activateWindow();
+            existing->comeForward();
             return existing;
         }
         existing->leave();
@@ -214,9 +189,8 @@ Window *Wizard::open(Page page)
     windows_.push_back(window);
     window->opened();
     window->adjustSize();
-    centre(window);
+    place(window, replacing);
     if (window->opensBeside()) {
-        placeBeside(window, windows());
         // Those already open beside the pages (a profile waiting for its name) come up
         // right behind it, so that a page clicked meanwhile does not hide them.
         for (Window *other : windows())
@@ -237,6 +211,27 @@ Window *Wizard::open(Page page)
     window->raise();
     window->activateWindow();
     return window;
+}
+
+// A new window opens in the middle of the screen, unless another window that stays on
+// screen starts there: windows of one size are all centred, so the second would lie
+// exactly on the first and hide it. It then steps aside by about a title bar's height,
+// so that the caption of the window behind stays in sight.
+void Wizard::place(Window *window, const Window *replacing)
+{
+    QRect area = usableArea(program.desktop);
+    if (area.isEmpty())
+        return;
+    centre(window, area);
+    std::vector<QRect> others;
+    // The window system frames the new window as it framed those on screen.
+    QSize frame(0, 0);
+    for (Window *other : windows())
+        if (other != window && other != replacing && other->isVisible()) {
+            others.push_back(other->frameGeometry());
+            frame = frame.expandedTo(other->frameGeometry().size() - other->size());
+        }
+    window->move(placeClear(QRect(window->pos(), window->size() + frame), others, area, px(450)));
 }
 
 void Wizard::quit()

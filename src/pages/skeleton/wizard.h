@@ -48,10 +48,9 @@ public:
     // running; `goOn` asks for the end again once a save still under way is done.
     virtual bool mayEnd(const std::function<void()> &/*goOn*/) { return true; }
     // A window that opens beside those on screen rather than in place of one (the
-    // profile windows over a page): it is placed where it lies on no other.
+    // profile windows over a page): the others of its kind come up right behind it.
     virtual bool opensBeside() const { return false; }
-    // Brings the window to the front and gives it the focus, also where the window
-    // system lets no program raise its windows.
+    // Brings the window to the user: restored when minimised, in front, with the focus.
     void comeForward();
 
     // Hides and destroys the window.
@@ -91,8 +90,9 @@ public:
 
     // Opens a window: makes it, fills it and shows it. A window that keeps one
     // instance is only shown again when it exists; any other is made afresh.
-    // Null when that window is not available.
-    Window *open(Page page);
+    // Null when that window is not available. `replacing` is the window the new one
+    // takes the place of, which closes once it is shown: the new window may lie on it.
+    Window *open(Page page, Window *replacing = nullptr);
     Window *find(Page page) const;
     // Whether the window of that name, when it is open, may be filled afresh (it asks
     // what to do with what is typed in it). `goOn` runs the caller's road again when
@@ -125,6 +125,7 @@ signals:
 
 private:
     void ensureAWindow();
+    void place(Window *window, const Window *replacing);
     Factory factory_;
     std::vector<QPointer<Window>> windows_;
     bool quitting_ = false;

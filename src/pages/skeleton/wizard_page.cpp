@@ -377,7 +377,7 @@ bool WizardPage::goTo(Page target)
         opened();
         return true;
     }
-    if (!wizard.open(target))
+    if (!wizard.open(target, this))
         return false; // (every page a page can name has a window; the page stays)
     leave();
     return true;
