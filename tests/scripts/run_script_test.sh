@@ -3,11 +3,14 @@
 # relative path is one from the folder they ran the script from, wherever the
 # checkout lies. The script runs in a copy of a checkout whose set-up, build and
 # program are stand-ins; the stand-in program prints what it was given, as files
-# read from its working folder.
+# read from its working folder. The stand-in display check finds that the platforms
+# named in NO_ANSWER (blank-separated) could not start; the real one, when given, is
+# then tried on displays where nothing answers.
 #
-#   run_script_test.sh PATH/TO/run
+#   run_script_test.sh PATH/TO/run [PATH/TO/display_check]
 set -euo pipefail
 script="$1"
+display_check="${2:-}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
@@ -23,9 +26,16 @@ for a in "$@"; do
   if [ -f "$a" ]; then echo "file $(cat -- "$a")"; else echo "no file $a"; fi
 done
 PROGRAM
-chmod +x "$checkout/run" "$checkout/tools/setup.sh" "$tmp/bin/cmake" "$checkout/build/tavrolune"
+cat >"$checkout/build/display_check" <<'CHECK'
+#!/usr/bin/env bash
+[ -z "${NO_ANSWER:-}" ] && exit 0
+printf '%s\n' $NO_ANSWER
+exit 1
+CHECK
+chmod +x "$checkout/run" "$checkout/tools/setup.sh" "$tmp/bin/cmake" "$checkout/build/tavrolune" \
+  "$checkout/build/display_check"
 export PATH="$tmp/bin:$PATH"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM NO_ANSWER XDG_SESSION_TYPE
 export DISPLAY=:99
 
 # A file of the same name in the checkout must not be the one opened.
@@ -83,6 +93,45 @@ done
 expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display\
  (QT_QPA_PLATFORM=xcb is set, and DISPLAY is not): run it from a desktop session. (exit 1)" \
   env -u DISPLAY WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb "$checkout/run"
+
+# A display that is set but where nothing answers is named, as the toolkit would
+# otherwise abort with its message of reinstalling. A platform the toolkit does not
+# have at all is left to the toolkit to explain.
+built="Built $checkout/build/tavrolune, but it opens windows and no display answers"
+for case in "xcb||$built (no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)" \
+  "xcb|xcb|$built (no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)" \
+  "wayland|wayland|$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9): run it from a desktop session. (exit 1)" \
+  "wayland wayland-egl xcb|wayland;xcb|$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9, and no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)"; do
+  IFS='|' read -r failing platform expected <<<"$case"
+  expect "$tmp/elsewhere" "$expected" \
+    env NO_ANSWER="$failing" WAYLAND_DISPLAY=wayland-9 ${platform:+QT_QPA_PLATFORM="$platform"} "$checkout/run" work.tvc
+done
+# Where only Wayland is set and the toolkit tries X alone, the variable it lacks is named.
+expect "$tmp/elsewhere" "$built (DISPLAY is not set): run it from a desktop session. (exit 1)" \
+  env -u DISPLAY NO_ANSWER=xcb WAYLAND_DISPLAY=wayland-9 "$checkout/run" work.tvc
+expect "$tmp/elsewhere" "arguments 1${n}file beside the person" \
+  env -u DISPLAY NO_ANSWER="xcb linuxfb" QT_QPA_PLATFORM="xcb;linuxfb" "$checkout/run" work.tvc
+
+# The real check, on an X display number that no server has taken and a Wayland socket
+# that is not there.
+if [ -n "$display_check" ]; then
+  cp "$display_check" "$checkout/build/display_check"
+  free=65000
+  while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+  mkdir -m 700 "$tmp/runtime"
+  for platform in "" xcb; do
+    expect "$tmp/elsewhere" "$built (no X server answers at DISPLAY=:$free): run it from a desktop session. (exit 1)" \
+      env -u WAYLAND_DISPLAY DISPLAY=":$free" ${platform:+QT_QPA_PLATFORM="$platform"} "$checkout/run" work.tvc
+  done
+  # Only where the toolkit's Wayland platform is installed (set-up installs none).
+  if [ -n "$(env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none \
+    "$display_check" 2>/dev/null)" ]; then
+    expect "$tmp/elsewhere" "$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-none, and no X\
+ server answers at DISPLAY=:$free): run it from a desktop session. (exit 1)" \
+      env XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none DISPLAY=":$free" \
+      QT_QPA_PLATFORM="wayland;xcb" "$checkout/run" work.tvc
+  fi
+fi
 
 # A platform that draws nowhere, left set from running the tests, would start a program
 # no one can see and that never ends: it is refused, with or without a display. One

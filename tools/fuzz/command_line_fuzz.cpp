@@ -54,9 +54,6 @@ bool plainName(const std::string &name)
 
 } // namespace
 
-// The font library keeps its caches until the process ends; they are not ours.
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -119,10 +119,13 @@ struct Trail {
         std::fflush(stderr);
     }
 };
-Trail trail;
+// The trail and the folder's name are never destroyed: the sanitizer's report callback,
+// the signal handlers and the thread that takes stopping signals read them until the
+// process is gone, the leak check that runs after every static object's end included.
+Trail &trail = *new Trail;
 
 // The program folder of this run, removed however the run ends short of a crash.
-std::string programFolder;
+std::string &programFolder = *new std::string;
 
 void removeProgramFolder()
 {
