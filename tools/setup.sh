@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqpdf-dev libgif-dev libgtest-dev
   fonts-liberation poppler-utils pdftk-java mupdf-tools xdg-utils acl attr
-  clang libclang-rt-14-dev locales
+  clang libclang-rt-14-dev locales weston qt6-wayland
 )
 
 missing=()
