@@ -3,9 +3,10 @@
 // a name and words for a screen reader, no text is clipped, spills out of its window
 // or over the border of its frame, a box keeps clear of a frame's border, a greyed box
 // looks greyed, a sentence that runs on into the label beside it stays on one line,
-// no picture is drawn out of its shape, and the help boxes show each field's help with
-// as many whole lines as they ever did. Runs at 100% and, from CTest, at 200%; each
-// form is a test of its own, so they run side by side.
+// no picture is drawn out of its shape, the help boxes show each field's help with
+// as many whole lines as they ever did, and a box of several lines scrolls exactly
+// when it cuts a line. Runs at 100% and, from CTest, at 200%; each form is a test of
+// its own, so they run side by side.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -329,6 +330,28 @@ constexpr PanelRoom kPanelRoom[] = {
     {"txtEx", 0, 1, 9, 9},
 };
 
+// A box of several lines offers a scroll handle exactly when there is more of its
+// text to see: one that shows every line whole and still scrolls sends a reader
+// looking for nothing, and the scroll cuts its first line; one that cuts a line and
+// does not scroll hides the rest of its text.
+void checkScrollsWhenCut(const QPlainTextEdit *box, Faults &faults)
+{
+    if (!box->isVisible() || box->toPlainText().isEmpty())
+        return;
+    const auto lines = laidOutLines(box);
+    const qreal foot = box->viewport()->height();
+    const bool allWhole = std::all_of(lines.begin(), lines.end(), [foot](const auto &line) {
+        return line.first >= 0 && line.second <= foot;
+    });
+    const bool handle = box->verticalScrollBar()->maximum() > 0;
+    if (allWhole == handle)
+        faults.add(box, QString(allWhole ? "shows all %1 of its lines whole, with a scroll handle (\"%2\")"
+                                         : "cuts a line of its %1 and does not scroll (\"%2\")")
+                            .arg(lines.size())
+                            .arg(box->toPlainText().left(40).replace('\n', ' '))
+                            .toStdString());
+}
+
 // What a help box of the panel shows of the text it holds: the whole text when the
 // box has room for it, else as many whole lines as it has room for. A scroll handle,
 // or a last line cut by the box's foot, shows a box that lost its room.
@@ -336,6 +359,7 @@ void checkPanelText(QPlainTextEdit *box, Faults &faults)
 {
     if (!box || !box->isVisible() || box->toPlainText().isEmpty())
         return;
+    checkScrollsWhenCut(box, faults);
     const bool examples = box->objectName() == "txtEx";
     const QLabel *heading = examples ? box->parentWidget()->findChild<QLabel *>("lblEx") : nullptr;
     const int headingLength = heading ? int(heading->text().length()) : 0;
@@ -418,6 +442,9 @@ void measure(Window *window, Faults &faults)
         auto *label = qobject_cast<QLabel *>(w);
         if (isInput(w) || label)
             checkInside(w, body, faults);
+        if (auto *box = qobject_cast<QPlainTextEdit *>(w);
+            box && box->objectName() != "txtInstruct" && box->objectName() != "txtEx")
+            checkScrollsWhenCut(box, faults); // (the panel's boxes are measured below)
         if (label && label->pixmap().isNull())
             labels.push_back(label);
         if ((isInput(w) || label) && !internal && w->objectName() != "background" &&
