@@ -313,7 +313,8 @@ std::vector<std::pair<qreal, qreal>> laidOutLines(const QPlainTextEdit *box)
 // The room of the panel's help boxes, in lines of help, as the boxes had it before
 // their frames kept clear of them: a text of at most `fits` lines shows whole, with
 // no scroll handle, and a longer one shows its first `whole` lines whole, at 100%
-// and at 200% alike. The example box lies below its heading: a heading of at least
+// and at 200% alike. A box scrolls only when it cuts a line, so it fits as many
+// lines as it shows whole. The example box lies below its heading: a heading of at least
 // `headingFrom` characters is given `headingRows` rows, and each row more that its
 // words take costs the box a line.
 struct PanelRoom {
@@ -322,19 +323,19 @@ struct PanelRoom {
     int fits, whole;
 };
 constexpr PanelRoom kPanelRoom[] = {
-    {"txtInstruct", 0, 0, 12, 13},
+    {"txtInstruct", 0, 0, 13, 13},
     {"txtEx", 116, 5, 4, 4},
-    {"txtEx", 84, 4, 5, 6},
-    {"txtEx", 55, 3, 6, 7},
-    {"txtEx", 30, 2, 7, 8},
+    {"txtEx", 84, 4, 6, 6},
+    {"txtEx", 55, 3, 7, 7},
+    {"txtEx", 30, 2, 8, 8},
     {"txtEx", 0, 1, 9, 9},
 };
 
 // A box of several lines offers a scroll handle exactly when there is more of its
 // text to see: one that shows every line whole and still scrolls sends a reader
 // looking for nothing, and the scroll cuts its first line; one that cuts a line and
-// does not scroll hides the rest of its text.
-void checkScrollsWhenCut(const QPlainTextEdit *box, Faults &faults)
+// does not scroll, or does not scroll as far as its last line, hides the rest.
+void checkScrollsWhenCut(QPlainTextEdit *box, Faults &faults)
 {
     if (!box->isVisible() || box->toPlainText().isEmpty())
         return;
@@ -350,6 +351,18 @@ void checkScrollsWhenCut(const QPlainTextEdit *box, Faults &faults)
                             .arg(lines.size())
                             .arg(box->toPlainText().left(40).replace('\n', ' '))
                             .toStdString());
+    if (allWhole || !handle)
+        return;
+    QScrollBar *bar = box->verticalScrollBar();
+    const int value = bar->value();
+    bar->setValue(bar->maximum());
+    const auto scrolled = laidOutLines(box);
+    if (scrolled.back().second > foot)
+        faults.add(box, QString("scrolls no further than a cut line of its %1 (\"%2\")")
+                            .arg(scrolled.size())
+                            .arg(box->toPlainText().left(40).replace('\n', ' '))
+                            .toStdString());
+    bar->setValue(value);
 }
 
 // What a help box of the panel shows of the text it holds: the whole text when the

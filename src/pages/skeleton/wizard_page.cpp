@@ -85,6 +85,11 @@ void deliverPendingSize(QWidget *widget)
 // before it lets a text stand unscrolled: a text whose last line fits with less room
 // below it would still get a scroll handle, and scrolling would cut its first line
 // to bring up nothing but the margin.
+//
+// The box measures its text from the foot up and lays out only the paragraphs it
+// needs, so a paragraph not laid out yet lies above more than a box of text (or the
+// box is not shown yet, and measures again when it is). It is left so: laid out
+// here, while the box sets its scroll range, it would stay counted there as one line.
 bool showsEveryLineWhole(const QPlainTextEdit *box)
 {
     const QTextDocument *document = box->document();
@@ -92,8 +97,11 @@ bool showsEveryLineWhole(const QPlainTextEdit *box)
     const qreal room = box->viewport()->height() + margin; // (the last block's rect takes the margin below)
     qreal foot = margin;                                   // the first line's top
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.isVisible())
-            foot += document->documentLayout()->blockBoundingRect(block).height();
+        if (!block.isVisible())
+            continue;
+        if (block.layout()->lineCount() == 0)
+            return false;
+        foot += document->documentLayout()->blockBoundingRect(block).height();
         if (foot > room)
             return false;
     }
