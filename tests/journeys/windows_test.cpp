@@ -3,9 +3,10 @@
 // a name and words for a screen reader, no text is clipped, spills out of its window
 // or over the border of its frame, a box keeps clear of a frame's border, a greyed box
 // looks greyed, a sentence that runs on into the label beside it stays on one line,
-// no picture is drawn out of its shape, and the help boxes show each field's help with
-// as many whole lines as they ever did. Runs at 100% and, from CTest, at 200%; each
-// form is a test of its own, so they run side by side.
+// no picture is drawn out of its shape, the help boxes show each field's help with
+// as many whole lines as they ever did, and a box of several lines scrolls exactly
+// when it cuts a line. Runs at 100% and, from CTest, at 200%; each form is a test of
+// its own, so they run side by side.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -312,7 +313,8 @@ std::vector<std::pair<qreal, qreal>> laidOutLines(const QPlainTextEdit *box)
 // The room of the panel's help boxes, in lines of help, as the boxes had it before
 // their frames kept clear of them: a text of at most `fits` lines shows whole, with
 // no scroll handle, and a longer one shows its first `whole` lines whole, at 100%
-// and at 200% alike. The example box lies below its heading: a heading of at least
+// and at 200% alike. A box scrolls only when it cuts a line, so it fits as many
+// lines as it shows whole. The example box lies below its heading: a heading of at least
 // `headingFrom` characters is given `headingRows` rows, and each row more that its
 // words take costs the box a line.
 struct PanelRoom {
@@ -321,13 +323,47 @@ struct PanelRoom {
     int fits, whole;
 };
 constexpr PanelRoom kPanelRoom[] = {
-    {"txtInstruct", 0, 0, 12, 13},
+    {"txtInstruct", 0, 0, 13, 13},
     {"txtEx", 116, 5, 4, 4},
-    {"txtEx", 84, 4, 5, 6},
-    {"txtEx", 55, 3, 6, 7},
-    {"txtEx", 30, 2, 7, 8},
+    {"txtEx", 84, 4, 6, 6},
+    {"txtEx", 55, 3, 7, 7},
+    {"txtEx", 30, 2, 8, 8},
     {"txtEx", 0, 1, 9, 9},
 };
+
+// A box of several lines offers a scroll handle exactly when there is more of its
+// text to see: one that shows every line whole and still scrolls sends a reader
+// looking for nothing, and the scroll cuts its first line; one that cuts a line and
+// does not scroll, or does not scroll as far as its last line, hides the rest.
+void checkScrollsWhenCut(QPlainTextEdit *box, Faults &faults)
+{
+    if (!box->isVisible() || box->toPlainText().isEmpty())
+        return;
+    const auto lines = laidOutLines(box);
+    const qreal foot = box->viewport()->height();
+    const bool allWhole = std::all_of(lines.begin(), lines.end(), [foot](const auto &line) {
+        return line.first >= 0 && line.second <= foot;
+    });
+    const bool handle = box->verticalScrollBar()->maximum() > 0;
+    if (allWhole == handle)
+        faults.add(box, QString(allWhole ? "shows all %1 of its lines whole, with a scroll handle (\"%2\")"
+                                         : "cuts a line of its %1 and does not scroll (\"%2\")")
+                            .arg(lines.size())
+                            .arg(box->toPlainText().left(40).replace('\n', ' '))
+                            .toStdString());
+    if (allWhole || !handle)
+        return;
+    QScrollBar *bar = box->verticalScrollBar();
+    const int value = bar->value();
+    bar->setValue(bar->maximum());
+    const auto scrolled = laidOutLines(box);
+    if (scrolled.back().second > foot)
+        faults.add(box, QString("scrolls no further than a cut line of its %1 (\"%2\")")
+                            .arg(scrolled.size())
+                            .arg(box->toPlainText().left(40).replace('\n', ' '))
+                            .toStdString());
+    bar->setValue(value);
+}
 
 // What a help box of the panel shows of the text it holds: the whole text when the
 // box has room for it, else as many whole lines as it has room for. A scroll handle,
@@ -336,6 +372,7 @@ void checkPanelText(QPlainTextEdit *box, Faults &faults)
 {
     if (!box || !box->isVisible() || box->toPlainText().isEmpty())
         return;
+    checkScrollsWhenCut(box, faults);
     const bool examples = box->objectName() == "txtEx";
     const QLabel *heading = examples ? box->parentWidget()->findChild<QLabel *>("lblEx") : nullptr;
     const int headingLength = heading ? int(heading->text().length()) : 0;
@@ -418,6 +455,9 @@ void measure(Window *window, Faults &faults)
         auto *label = qobject_cast<QLabel *>(w);
         if (isInput(w) || label)
             checkInside(w, body, faults);
+        if (auto *box = qobject_cast<QPlainTextEdit *>(w);
+            box && box->objectName() != "txtInstruct" && box->objectName() != "txtEx")
+            checkScrollsWhenCut(box, faults); // (the panel's boxes are measured below)
         if (label && label->pixmap().isNull())
             labels.push_back(label);
         if ((isInput(w) || label) && !internal && w->objectName() != "background" &&

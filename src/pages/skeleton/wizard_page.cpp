@@ -1,5 +1,6 @@
 #include "wizard_page.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <utility>
@@ -76,6 +78,44 @@ void deliverPendingSize(QWidget *widget)
     QResizeEvent event(widget->size(), QSize());
     QCoreApplication::sendEvent(widget, &event);
     widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+// Whether a box at the start of its text shows every line of it whole. The text box
+// itself keeps room for its document's margin below the last line, and a pixel more,
+// before it lets a text stand unscrolled: a text whose last line fits with less room
+// below it would still get a scroll handle, and scrolling would cut its first line
+// to bring up nothing but the margin.
+//
+// The box measures its text from the foot up and lays out only the paragraphs it
+// needs, so a paragraph not laid out yet lies above more than a box of text (or the
+// box is not shown yet, and measures again when it is). It is left so: laid out
+// here, while the box sets its scroll range, it would stay counted there as one line.
+bool showsEveryLineWhole(const QPlainTextEdit *box)
+{
+    const QTextDocument *document = box->document();
+    const qreal margin = document->documentMargin();
+    const qreal room = box->viewport()->height() + margin; // (the last block's rect takes the margin below)
+    qreal foot = margin;                                   // the first line's top
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
+        if (block.layout()->lineCount() == 0)
+            return false;
+        foot += document->documentLayout()->blockBoundingRect(block).height();
+        if (foot > room)
+            return false;
+    }
+    return true;
+}
+
+// A help box offers its scroll handle only when there is more of its text to see.
+void scrollOnlyWhenCut(QPlainTextEdit *box)
+{
+    QScrollBar *bar = box->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::rangeChanged, box, [box, bar](int, int maximum) {
+        if (maximum > 0 && showsEveryLineWhole(box))
+            bar->setMaximum(0);
+    });
 }
 
 // Fills a help box. A box already showing that text from its start is left as it
@@ -260,6 +300,7 @@ void WizardPage::buildPanel()
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scrollOnlyWhenCut(box);
     }
 }
 
