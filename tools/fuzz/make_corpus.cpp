@@ -150,6 +150,8 @@ int main(int argc, char **argv)
             put("work_file", "list-truth-word.tvc",
                 replaced(bytes, "dead_date_year 1\x9FTrue\x9F", "dead_date_year 1\x9FYes\x9F"));
             put("work_file", "no-last-mark.tvc", bytes.substr(0, bytes.size() - 3) + "\r\n");
+            // A list whose last record lacks the mark that ends it.
+            put("work_file", "unended-record.tvc", replaced(bytes, "\x9E\x9D", "\x9D"));
         }
         if (form == GRCP) {
             // A word where a list record holds a number, and the form number 19 cut to 1.

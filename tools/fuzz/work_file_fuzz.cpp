@@ -95,11 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     under.reset();
     std::string path = under.place("work.tvc", data, size);
     Program &program = under.program;
+    // A list's marks are the file's own and mean nothing to a person: whatever a
+    // message says of a file, it names records and fields in words.
+    auto saidInWords = [&] {
+        for (const std::string &said : under.desktop.messages)
+            if (said.find(kListFieldMark) != std::string::npos || said.find(kListRecordMark) != std::string::npos)
+                fuzz::broken("no message shows a list's marks", said);
+    };
     if (!program.openWorkFile(path)) {
         if (under.desktop.messages.size() != 1)
             fuzz::broken("a refused work file gets exactly one message");
+        saidInWords();
         return 0;
     }
+    saidInWords();
     if (!isForm(program.work.work_type))
         fuzz::broken("an opened work belongs to one of the nineteen forms");
     // A file read whole becomes the work's file, with nothing said; one read in part
