@@ -26,10 +26,19 @@ QPoint placeClear(const QRect &wanted, const std::vector<QRect> &others, const Q
     int bestNearness = nearness(best);
     if (bestNearness >= step)
         return start;
+    // A frame larger than the area is partly off it wherever it goes; rather than lie
+    // exactly on another window there, it may step further down or right, past the
+    // area's far edge, which keeps its caption on the screen.
+    constexpr int kMostSteps = 20;
+    const int farthestRight = wanted.width() > area.width() ? area.left() + kMostSteps * step : rightmost;
+    const int farthestDown = wanted.height() > area.height() ? area.top() + kMostSteps * step : lowest;
+    auto steppedTo = [&](QPoint at) {
+        return QPoint(std::clamp(at.x(), area.left(), farthestRight), std::clamp(at.y(), area.top(), farthestDown));
+    };
     const QPoint ways[] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= kMostSteps; ++k) {
         for (QPoint way : ways) {
-            QPoint at = within(start + k * step * way);
+            QPoint at = steppedTo(start + k * step * way);
             int n = nearness(at);
             if (n >= step)
                 return at;

@@ -13,8 +13,9 @@ namespace tavro {
 // on another when their corners are less than `step` apart both across and down: the
 // one behind would show no caption to click. Such a window moves by a step down and to
 // the right, else up and to the left, else across or down alone, each as far as the
-// area allows; then by more steps. Where no place is clear, it goes where it lies
-// farthest from the others.
+// area allows; then by more steps. A window larger than the area may step past the
+// area's far edge in the way it is larger, since it cannot lie wholly on it anyway.
+// Where no place is clear, it goes where it lies farthest from the others.
 QPoint placeClear(const QRect &wanted, const std::vector<QRect> &others, const QRect &area, int step);
 
 } // namespace tavro

@@ -64,5 +64,36 @@ TEST(Placing, AWindowThatLiesOnNoOtherStaysWhereItOpens)
     EXPECT_EQ(placeClear(QRect(area.topLeft(), area.size()), {QRect(area)}, area, 30), area.topLeft());
 }
 
+// A window larger than the screen (a small screen at a large scale) opens at the area's
+// top left corner; when another window already lies there, it steps down and right past
+// the area's far edges rather than hide the other, and only in the ways it is larger.
+TEST(Placing, AWindowLargerThanTheScreenStillLiesOnNoOther)
+{
+    const QRect area(0, 0, 400, 300);
+    const struct Case {
+        const char *what;
+        QSize size;
+    } cases[] = {
+        {"larger both ways", QSize(521, 459)},
+        {"only taller", QSize(300, 459)},
+        {"only wider", QSize(521, 200)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect other(area.topLeft(), c.size);
+        const QPoint at = placeClear(QRect(QPoint(-60, -80), c.size), {other}, area, 30);
+        EXPECT_GE(apartFrom(at, {other}), 30) << at.x() << "," << at.y();
+        EXPECT_GE(at.x(), area.left());
+        EXPECT_GE(at.y(), area.top());
+        // The way it fits, it stays wholly on the area.
+        if (c.size.width() <= area.width()) {
+            EXPECT_LE(at.x() + c.size.width(), area.right() + 1);
+        }
+        if (c.size.height() <= area.height()) {
+            EXPECT_LE(at.y() + c.size.height(), area.bottom() + 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavro
