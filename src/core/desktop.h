@@ -19,12 +19,12 @@ struct LocalTime {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
-// One file type offered by a file dialog, such as "Tavrolune Copyright (*.tvc)|*.tvc".
 // A part of the screen, in the program's pixels.
 struct ScreenArea {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// One file type offered by a file dialog, such as "Tavrolune Copyright (*.tvc)|*.tvc".
 struct FileFilter {
     std::string description;
     std::string pattern;
