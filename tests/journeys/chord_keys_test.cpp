@@ -194,7 +194,8 @@ const NonCharacterKey nonCharacterKeys[] = {
     {"Delete", Qt::Key_Delete, "\x7F"}, {"Home", Qt::Key_Home, ""},
     {"End", Qt::Key_End, ""},        {"Left", Qt::Key_Left, ""},
     {"Right", Qt::Key_Right, ""},    {"Up", Qt::Key_Up, ""},
-    {"Down", Qt::Key_Down, ""},
+    {"Down", Qt::Key_Down, ""},      {"Page Up", Qt::Key_PageUp, ""},
+    {"Page Down", Qt::Key_PageDown, ""},
 };
 
 struct ChordsOfNonCharacterKeys : ChordKeys {
