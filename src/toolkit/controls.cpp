@@ -38,29 +38,65 @@ bool typesItsOwnCharacter(const QKeyEvent *event)
            (text.at(0).unicode() == event->key() || text.at(0).toUpper().unicode() == event->key());
 }
 
+const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+Qt::KeyboardModifiers chordKeysHeld(const QKeyEvent *event)
+{
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 // A key held with Alt, Ctrl or Command is a chord: a shortcut, a menu's access key or
 // nothing at all, but never typing, even where the keyboard reports the key's own
 // character as its text (an X keyboard turns Ctrl with a letter into a control
 // character, but leaves a digit or a mark as it is). Ctrl with Alt together is how
 // some systems report AltGr, which types a character the key alone does not; where
-// AltGr is a key of its own it reports neither, and types as well.
+// AltGr is a key of its own it reports neither, and types as well. A key whose text
+// is a control character or nothing (Enter, Tab, Backspace, the arrows) has no AltGr
+// character, so with Ctrl and Alt it is a chord too.
 bool isChord(const QKeyEvent *event)
 {
-    Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (held == (Qt::ControlModifier | Qt::AltModifier))
-        return typesItsOwnCharacter(event);
+    Qt::KeyboardModifiers held = chordKeysHeld(event);
+    if (held == ctrlAlt)
+        return typesItsOwnCharacter(event) || !isTyped(event->text());
     return held != Qt::NoModifier;
+}
+
+// The keys that make no character and edit or move with Ctrl: held with Ctrl and Alt
+// they do what they do with Ctrl alone, whatever the box or the system.
+bool movesOrEditsWithCtrl(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
 }
 
 bool isTyped(const QKeyEvent *event) { return !isChord(event) && isTyped(event->text()); }
 
 // A chord the box does not take as typing reaches the box's own handling without its
 // text: its editing keys (select all, undo, a word back) still work, and no letter of
-// it can be typed.
-QKeyEvent withoutText(const QKeyEvent *event)
+// it can be typed (nor a Tab, which a box of several lines would take from a chord).
+// Ctrl+Alt with an editing or moving key reaches it as the key with Ctrl alone: the
+// boxes take some such keys with any more keys held, others with Ctrl alone only.
+QKeyEvent asChord(const QKeyEvent *event)
 {
-    return QKeyEvent(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (chordKeysHeld(event) == ctrlAlt && movesOrEditsWithCtrl(event->key()))
+        modifiers &= ~Qt::AltModifier;
+    return QKeyEvent(event->type(), event->key(), modifiers, event->nativeScanCode(),
                      event->nativeVirtualKey(), event->nativeModifiers(), QString(),
                      event->isAutoRepeat(), event->count(), event->device());
 }
@@ -72,9 +108,9 @@ template <class Handle> void passOn(QKeyEvent *event, Handle handle)
         handle(event);
         return;
     }
-    QKeyEvent plain = withoutText(event);
-    handle(&plain);
-    event->setAccepted(plain.isAccepted());
+    QKeyEvent chord = asChord(event);
+    handle(&chord);
+    event->setAccepted(chord.isAccepted());
 }
 
 QString unstorableMessage(QChar c)

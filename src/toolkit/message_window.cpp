@@ -94,9 +94,10 @@ MessageWindow::MessageWindow(QWidget *parent, const Pictures &pictures, const QS
 
 void MessageWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Enter closes the window like OK; Escape (and the close button) does the same.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Escape) {
+    // Enter closes the window like OK. Every other key, Escape too, does nothing: a
+    // message is answered with OK, not waved away by a key pressed in passing. The
+    // close button still closes it, so that no one is ever kept there.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         accept();
         return;
     }

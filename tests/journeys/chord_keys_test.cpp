@@ -44,6 +44,12 @@ const Chord chords[] = {
     {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, "q"},
     {"Ctrl+Shift+Q", Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier, "Q"},
     {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "\r"},
+    // Ctrl+Alt with Enter, which makes no character of its own with them held.
+    {"Ctrl+Alt+Enter", Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier, "\r"},
+    {"Ctrl+Alt+Shift+Enter", Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+     "\r"},
+    {"Ctrl+Alt+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier,
+     "\r"},
     {"Meta+Q", Qt::Key_Q, Qt::MetaModifier, "q"},
     // Ctrl+Alt with the key's own character, as an X keyboard reports a digit or a
     // mark (it makes a control character of a letter only).
@@ -152,6 +158,116 @@ TEST_F(ChordKeys, AltGrTypesAndTheMenusAccessKeysStillOpenThem)
     EXPECT_EQ(contents(box), title.holds.toStdString());
     file->close();
     settle();
+}
+
+// Ctrl+Alt with a key that makes no character (Enter, Tab, the editing and moving
+// keys) does what the key does with Ctrl alone, in every kind of control: such a
+// chord is no AltGr character, and must not act as the plain key does.
+struct Place {
+    Page page;
+    WorkType form;
+    const char *name;
+    QString holds; // a box's text; the cursor stands in its middle
+};
+
+const Place places[] = {
+    {Page::frmCa1, CA, "title", "Ann and Bo"},
+    {Page::Form2, TX, "year_completed", "1999"},             // takes numerals only
+    {Page::frmNewProfile, TX, "prof_fname", "Ann and Bo"},   // a window with no menu bar
+    {Page::frmNewProfile, TX, "prof_birth_year", "1950"},    // numerals, no menu bar
+    {Page::frmCon4, CON, "con_derivative", "Ann\nand Bo"},   // a box of several lines
+    {Page::frmSaveProfile, TX, "profile_name", "Home"},      // letters and numerals only
+    {Page::Form2, TX, "Check1", ""},                         // a check box
+    {Page::frmVaGroupPhoto, VA, "v_group_photo(1)", ""},     // an option of a set
+    {Page::frmCirculars, TX, "Label2", ""},                  // a link of a list
+};
+
+struct NonCharacterKey {
+    const char *name;
+    Qt::Key key;
+    QString text; // as an X keyboard reports it, with Ctrl or Ctrl+Alt held
+};
+
+const NonCharacterKey nonCharacterKeys[] = {
+    {"Enter", Qt::Key_Return, "\r"}, {"keypad Enter", Qt::Key_Enter, "\r"},
+    {"Tab", Qt::Key_Tab, "\t"},      {"Backspace", Qt::Key_Backspace, "\b"},
+    {"Delete", Qt::Key_Delete, "\x7F"}, {"Home", Qt::Key_Home, ""},
+    {"End", Qt::Key_End, ""},        {"Left", Qt::Key_Left, ""},
+    {"Right", Qt::Key_Right, ""},    {"Up", Qt::Key_Up, ""},
+    {"Down", Qt::Key_Down, ""},      {"Page Up", Qt::Key_PageUp, ""},
+    {"Page Down", Qt::Key_PageDown, ""},
+};
+
+struct ChordsOfNonCharacterKeys : ChordKeys {
+    QWidget *openAt(const Place &p)
+    {
+        leaveAll();
+        work.work_type = p.form;
+        open(p.page);
+        auto *control = this->control<QWidget>(p.name);
+        EXPECT_TRUE(control && control->isVisible() && control->isEnabled()) << p.name << " on " << pageName(p.page);
+        if (!control)
+            return nullptr;
+        control->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(control)) {
+            line->setText(p.holds);
+            line->setCursorPosition(int(p.holds.size()) / 2);
+        } else if (auto *area = qobject_cast<QPlainTextEdit *>(control)) {
+            area->setPlainText(p.holds);
+            QTextCursor cursor = area->textCursor();
+            cursor.setPosition(int(p.holds.size()) / 2);
+            area->setTextCursor(cursor);
+        }
+        desktop.messages.clear();
+        desktop.opened.clear();
+        return control;
+    }
+    // Everything a key may change: the focus, the box's text, cursor and selection,
+    // the answers chosen, the window shown, the messages and the documents opened.
+    std::string stateAfter(const Place &p, Qt::Key key, const QString &text, Qt::KeyboardModifiers held)
+    {
+        QWidget *control = openAt(p);
+        if (!control)
+            return {};
+        QTest::sendKeyEvent(QTest::Click, control, key, text, held);
+        settle();
+        std::string state = std::string("page ") + pageName(page());
+        if (QWidget *focus = shown() ? shown()->focusWidget() : nullptr)
+            state += ", focus on " + focus->objectName().toStdString();
+        if (auto *line = qobject_cast<QLineEdit *>(control))
+            state += ", text \"" + line->text().toStdString() + "\", cursor " +
+                     std::to_string(line->cursorPosition()) + ", selected \"" + line->selectedText().toStdString() + "\"";
+        else if (auto *area = qobject_cast<QPlainTextEdit *>(control))
+            state += ", text \"" + area->toPlainText().toStdString() + "\", cursor " +
+                     std::to_string(area->textCursor().position()) + ", anchor " +
+                     std::to_string(area->textCursor().anchor());
+        if (shown())
+            for (QAbstractButton *b : shown()->findChildren<QAbstractButton *>())
+                if (b->isCheckable() && b->isChecked())
+                    state += ", " + b->objectName().toStdString() + " chosen";
+        for (const std::string &m : desktop.messages)
+            state += ", message \"" + m + "\"";
+        for (const std::string &o : desktop.opened)
+            state += ", opened " + o;
+        return state;
+    }
+};
+
+TEST_F(ChordsOfNonCharacterKeys, CtrlAltDoesWhatCtrlAloneDoes)
+{
+    for (const Place &p : places) {
+        for (const NonCharacterKey &k : nonCharacterKeys) {
+            for (Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                // Shift+Tab comes as a key of its own.
+                Qt::Key key = k.key == Qt::Key_Tab && shift ? Qt::Key_Backtab : k.key;
+                Qt::KeyboardModifiers held = shift | (k.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                std::string why = std::string(shift ? "Shift+" : "") + k.name + " in " + p.name + " on " + pageName(p.page);
+                std::string withCtrl = stateAfter(p, key, k.text, held | Qt::ControlModifier);
+                std::string withCtrlAlt = stateAfter(p, key, k.text, held | Qt::ControlModifier | Qt::AltModifier);
+                EXPECT_EQ(withCtrlAlt, withCtrl) << "Ctrl+Alt+" << why;
+            }
+        }
+    }
 }
 
 } // namespace

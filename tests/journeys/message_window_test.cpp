@@ -1,11 +1,14 @@
-// The message window shows the whole of every message, a long path included.
+// The message window shows the whole of every message, a long path included, and
+// waits until the person answers it with OK or Enter.
 
 #include <QFontMetrics>
+#include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/journey.h"
 #include "toolkit/message_window.h"
+#include "toolkit/screen_desktop.h"
 
 namespace tavro {
 namespace {
@@ -64,6 +67,56 @@ TEST_F(MessageWindowLooks, TheRefusalsOfRealFilesShowWhole)
         expectWhole(QString::fromStdString(desktop.messages[0]), "refused-" + QString::number(++n));
     }
     ::chmod((folder / "closed").c_str(), 0700);
+}
+
+struct Press {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers held;
+};
+
+struct MessageWindowKeys : test::Journey {};
+
+TEST_F(MessageWindowKeys, OnlyEnterOkAndTheCloseButtonEndTheWait)
+{
+    const Press ignored[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Space", Qt::Key_Space, Qt::NoModifier},
+        {"A", Qt::Key_A, Qt::NoModifier},           {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier}, {"Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier},
+    };
+    const std::pair<const char *, std::function<void(QDialog *)>> answers[] = {
+        {"Enter", [](QDialog *w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"keypad Enter", [](QDialog *w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"OK", [](QDialog *w) {
+             auto *ok = w->findChild<QAbstractButton *>("cmdOk");
+             QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+         }},
+        {"the close button", [](QDialog *w) { w->close(); }},
+    };
+    ScreenDesktop screen;
+    screen.setPictures(&pictures);
+    for (const auto &[answer, give] : answers) {
+        bool answered = false;
+        QTimer::singleShot(0, [&, give = give, answer = answer] {
+            auto *window = qobject_cast<MessageWindow *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(window) << "no message window shown";
+            for (const Press &p : ignored) {
+                QTest::keyClick(window, p.key, p.held);
+                if (!window->isVisible()) {
+                    ADD_FAILURE() << p.name << " closed the message window";
+                    return;
+                }
+            }
+            give(window);
+            answered = true;
+            if (window->isVisible()) {
+                ADD_FAILURE() << answer << " left the message window open";
+                window->done(QDialog::Rejected);
+            }
+        });
+        screen.showMessage("You must enter the Title of this Work.");
+        EXPECT_TRUE(answered) << "the message window closed before " << answer << " was given";
+    }
 }
 
 } // namespace

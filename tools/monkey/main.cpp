@@ -2,7 +2,8 @@
 // visible, enabled control, typing of any text (Windows-1252 and beyond), chords,
 // Tab and the arrow keys, menu items, Back and Next, the close button, and dialogs
 // answered at random. After each step at least one window must be on screen; a
-// chord that is no shortcut must leave its box as it was, a click on the chosen
+// chord that is no shortcut must leave its box as it was, Ctrl+Alt with a key that
+// makes no character must do what the key does with Ctrl alone, a click on the chosen
 // option must change nothing, Tab must stop at a set's chosen option and an arrow
 // key must choose another. A crash, an exception or (in the sanitized build) a
 // memory or undefined-behaviour report ends the run with the seed, the step and
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 
@@ -1060,9 +1062,11 @@ private:
         return false;
     }
 
-    // A letter, a digit, the space bar or Enter with Alt, Ctrl or Command (and maybe
-    // Shift), reported with the key's own text, as some keyboards do: when it is no
-    // shortcut, the box keeps what it held, and no message shows.
+    // A letter, a digit, a mark, the space bar or Enter (the main one or the keypad's)
+    // with Alt, Ctrl or Command (and maybe Shift), reported with the key's own text, as
+    // some keyboards do: when it is no shortcut, the box keeps what it held, and no
+    // message shows. Ctrl+Alt with Enter is a chord too, as it makes no AltGr character.
+    // Now and then Ctrl+Alt (maybe with Shift) with another key that makes no character.
     bool pressChord(Window *window)
     {
         std::vector<QWidget *> boxes;
@@ -1073,27 +1077,33 @@ private:
         if (boxes.empty())
             return false;
         QPointer<QWidget> box = pick(random_, boxes);
+        if (chance(random_, 20))
+            return pressCtrlAltEditingKey(box);
         // Ctrl+Alt with a key's own character is a chord too: only a character the key
         // alone does not make (AltGr's) types under it.
         static const std::vector<Qt::KeyboardModifiers> helds{
             Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier, Qt::ControlModifier,
             Qt::ControlModifier | Qt::ShiftModifier, Qt::MetaModifier,
-            Qt::ControlModifier | Qt::AltModifier};
+            Qt::ControlModifier | Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier};
         static const std::vector<Qt::Key> marks{Qt::Key_Comma, Qt::Key_Period, Qt::Key_Minus,
                                                 Qt::Key_Semicolon, Qt::Key_Equal, Qt::Key_Apostrophe};
         Qt::KeyboardModifiers held;
         Qt::Key key = Qt::Key_unknown;
         QString text;
         for (int attempt = 0; attempt < 5; ++attempt) {
-            int roll = below(random_, 38 + int(marks.size()));
+            int roll = below(random_, 39 + int(marks.size()));
             held = pick(random_, helds);
             key = roll < 26   ? Qt::Key(Qt::Key_A + roll)
                   : roll < 36 ? Qt::Key(Qt::Key_0 + roll - 26)
                   : roll == 36 ? Qt::Key_Space
                   : roll == 37 ? Qt::Key_Return
-                               : marks[std::size_t(roll - 38)];
-            text = key == Qt::Key_Return ? QString("\r") : QString(QChar(key));
+                  : roll == 38 ? Qt::Key_Enter
+                               : marks[std::size_t(roll - 39)];
+            bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            text = enter ? QString("\r") : QString(QChar(key));
             text = held & Qt::ShiftModifier ? text.toUpper() : text.toLower();
+            if (key == Qt::Key_Enter)
+                held |= Qt::KeypadModifier;
             if (!isShortcut(window, QKeySequence(QKeyCombination(held, key))))
                 break;
             key = Qt::Key_unknown;
@@ -1112,6 +1122,96 @@ private:
                  shortText(before) + " to " + shortText(textOf(box)));
         if (desktop_.messages != messages)
             fail("the chord " + name.toStdString() + ", no shortcut, in " + where(box) + " showed a message");
+        return true;
+    }
+
+    // What a key may change in a box: its text, cursor and selection, and the focus.
+    struct BoxKeyState {
+        QString text;
+        int cursor = 0, anchor = 0;
+        QWidget *focus = nullptr;
+        bool operator==(const BoxKeyState &) const = default;
+    };
+    static BoxKeyState keyStateOf(QWidget *box)
+    {
+        BoxKeyState state{textOf(box), 0, 0, box->window()->focusWidget()};
+        if (auto *line = qobject_cast<QLineEdit *>(box)) {
+            state.cursor = state.anchor = line->cursorPosition();
+            if (line->hasSelectedText())
+                state.anchor = line->selectionStart() == state.cursor ? line->selectionEnd() : line->selectionStart();
+        } else {
+            QTextCursor cursor = static_cast<QPlainTextEdit *>(box)->textCursor();
+            state.cursor = cursor.position();
+            state.anchor = cursor.anchor();
+        }
+        return state;
+    }
+    static void putBack(QWidget *box, const BoxKeyState &state)
+    {
+        if (textOf(box) != state.text) {
+            if (auto *line = qobject_cast<QLineEdit *>(box))
+                line->setText(state.text);
+            else
+                static_cast<QPlainTextEdit *>(box)->setPlainText(state.text);
+        }
+        if (auto *line = qobject_cast<QLineEdit *>(box)) {
+            line->setSelection(state.anchor, state.cursor - state.anchor);
+        } else {
+            auto *area = static_cast<QPlainTextEdit *>(box);
+            QTextCursor cursor = area->textCursor();
+            cursor.setPosition(state.anchor);
+            cursor.setPosition(state.cursor, QTextCursor::KeepAnchor);
+            area->setTextCursor(cursor);
+        }
+        if (state.focus)
+            state.focus->setFocus();
+    }
+    static std::string describe(const BoxKeyState &state, long messages)
+    {
+        return shortText(state.text) + ", cursor " + std::to_string(state.cursor) + ", anchor " +
+               std::to_string(state.anchor) + ", focus on " +
+               (state.focus ? state.focus->objectName().toStdString() : std::string("nothing")) + ", " +
+               std::to_string(messages) + " messages";
+    }
+
+    // Ctrl+Alt (maybe with Shift) with Tab, Backspace, Delete, Home, End or an arrow makes
+    // no AltGr character: it must do in the box what the key does with Ctrl alone. The
+    // key is pressed with Ctrl, the box put back as it was, then pressed with Ctrl+Alt.
+    bool pressCtrlAltEditingKey(QPointer<QWidget> box)
+    {
+        struct EditingKey {
+            Qt::Key key;
+            const char *text; // as an X keyboard reports it with Ctrl or Ctrl+Alt
+        };
+        static const std::vector<EditingKey> keys{
+            {Qt::Key_Tab, "\t"},  {Qt::Key_Backspace, "\b"}, {Qt::Key_Delete, "\x7F"},
+            {Qt::Key_Home, ""},   {Qt::Key_End, ""},         {Qt::Key_Left, ""},
+            {Qt::Key_Right, ""},  {Qt::Key_Up, ""},          {Qt::Key_Down, ""}};
+        EditingKey k = pick(random_, keys);
+        bool shift = chance(random_, 50);
+        Qt::Key key = k.key == Qt::Key_Tab && shift ? Qt::Key_Backtab : k.key;
+        Qt::KeyboardModifiers ctrl = shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        std::string alone = QKeySequence(QKeyCombination(ctrl, key)).toString().toStdString();
+        std::string name = QKeySequence(QKeyCombination(ctrl | Qt::AltModifier, key)).toString().toStdString();
+        trail.add("press " + alone + ", then " + name + " in " + where(box));
+        box->setFocus();
+        BoxKeyState before = keyStateOf(box);
+        long messages = desktop_.messages;
+        QTest::sendKeyEvent(QTest::Click, box, key, k.text, ctrl);
+        if (!box)
+            return true;
+        BoxKeyState withCtrl = keyStateOf(box);
+        long ctrlMessages = desktop_.messages - messages;
+        putBack(box, before);
+        messages = desktop_.messages;
+        ++chords_;
+        QTest::sendKeyEvent(QTest::Click, box, key, k.text, ctrl | Qt::AltModifier);
+        if (!box)
+            fail(name + " in a box closed its window; " + alone + " did not");
+        BoxKeyState withCtrlAlt = keyStateOf(box);
+        if (!(withCtrlAlt == withCtrl) || desktop_.messages - messages != ctrlMessages)
+            fail(name + " in " + where(box) + " left " + describe(withCtrlAlt, desktop_.messages - messages) +
+                 ", where " + alone + " left " + describe(withCtrl, ctrlMessages));
         return true;
     }
 
