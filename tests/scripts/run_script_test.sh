@@ -141,26 +141,26 @@ fi
 # display in the words it uses for one that has ended, and the program is not started.
 # Each run is cut off well after that, so that a check that waits for ever fails here.
 if [ -n "$display_check" ] && [ -n "$silent_display" ]; then
-  listen() { # SOCKET: a silent display there, once it takes connections
+  listen() { # SOCKET: a silent display there, once it takes connections; fails where that is taken
     local ready
-    exec {out}< <(exec "$silent_display" "$1")
+    exec {out}< <(exec "$silent_display" "$1" 2>/dev/null)
     silent+=("$!")
-    read -r -u "$out" ready && [ "$ready" = listening ] || { echo "FAILED: no silent display at $1"; exit 1; }
+    read -r -u "$out" ready && [ "$ready" = listening ]
   }
-  # An X display number free both as a file and in the abstract space, where the X
-  # library looks first and where the silent one listens.
+  # On an X display number free in the abstract space, where the X library looks first
+  # (another run of this test may hold one at the same time).
   hung=64000
-  while [ -e "/tmp/.X11-unix/X$hung" ] || grep -q "@/tmp/.X11-unix/X$hung\$" /proc/net/unix; do
+  until listen "@/tmp/.X11-unix/X$hung"; do
     hung=$((hung + 1))
+    [ "$hung" -lt 64100 ] || { echo "FAILED: no X display number free for a silent display"; exit 1; }
   done
-  listen "@/tmp/.X11-unix/X$hung"
   for platform in "" xcb; do
     expect "$tmp/elsewhere" "$built (no X server answers at DISPLAY=:$hung): run it from a desktop session. (exit 1)" \
       env -u WAYLAND_DISPLAY DISPLAY=":$hung" ${platform:+QT_QPA_PLATFORM="$platform"} timeout 30 "$checkout/run" work.tvc
   done
   if [ -n "$(env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none \
     "$display_check" 2>/dev/null)" ]; then
-    listen "$tmp/runtime/wayland-hung"
+    listen "$tmp/runtime/wayland-hung" || { echo "FAILED: no silent display at wayland-hung"; exit 1; }
     expect "$tmp/elsewhere" "$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-hung): run it from\
  a desktop session. (exit 1)" \
       env XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-hung QT_QPA_PLATFORM=wayland \
