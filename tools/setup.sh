@@ -16,10 +16,12 @@ program=(fonts-liberation xdg-utils qt6-wayland)
 # The tests: GoogleTest; the PDF readers that check filled sheets; the tools that set and
 # read access lists and attributes; the locale sources from which the build makes one that
 # writes decimals with a comma; a compositor for the windows on Wayland; pgrep, which
-# finds the children of a stopped random-use run. Then clang and its sanitizer and fuzzer
-# runtime, named by the package that follows the distribution's default clang.
+# finds the children of a stopped random-use run. Then clang, its sanitizer and fuzzer
+# runtime, and llvm for the symbolizer, without which the leak check at exit cannot tell
+# which memory the libraries keep to the end, each named by the package that follows the
+# distribution's default clang.
 tests=(libgtest-dev poppler-utils pdftk-java mupdf-tools acl attr locales weston procps
-  clang libclang-rt-dev)
+  clang libclang-rt-dev llvm)
 
 case "${1:-}" in
 run) packages=("${build[@]}" "${program[@]}") ;;

@@ -40,10 +40,10 @@ setup_of() {
 
 # What the tests alone use, each for a reason of its own: GoogleTest, the PDF readers
 # that check filled sheets, the tools that set access lists and attributes, the locale
-# sources, the compositor of the Wayland test, pgrep, the sanitized build's compiler and
-# its runtime.
+# sources, the compositor of the Wayland test, pgrep, the sanitized build's compiler, its
+# runtime and the symbolizer its leak check needs.
 tests_only=(libgtest-dev poppler-utils pdftk-java mupdf-tools acl attr locales weston procps
-  clang libclang-rt-dev)
+  clang libclang-rt-dev llvm)
 # What the program cannot be built or used without: a compiler and the build tools, the
 # toolkit, the PDF and GIF libraries, its typeface, the desktop's opening of a sheet.
 program=(cmake ninja-build g++ pkg-config qt6-base-dev libqpdf-dev libgif-dev
