@@ -1,14 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when any
-# is missing, with apt (Debian or Ubuntu). Uses sudo when not run as root.
+# Installs the Debian packages of one set, those of it that are missing, with apt
+# (Debian or Ubuntu). Uses sudo when not run as root.
+#
+#   tools/setup.sh run     what building and running the program needs (./run)
+#   tools/setup.sh check   that, and what the tests, the sanitized build, the fuzz targets
+#                          and the benchmark need besides (./check)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libqpdf-dev libgif-dev libgtest-dev
-  fonts-liberation poppler-utils pdftk-java mupdf-tools xdg-utils acl attr
-  clang libclang-rt-14-dev locales weston qt6-wayland
-)
+# Building the program and the display check that the start script runs before it.
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libqpdf-dev libgif-dev)
+# What the program uses as it runs: its typeface, the desktop's opening of a filled sheet,
+# and the toolkit's Wayland plugin, without which it would reach a Wayland session only
+# through XWayland.
+program=(fonts-liberation xdg-utils qt6-wayland)
+# The tests: GoogleTest; the PDF readers that check filled sheets; the tools that set and
+# read access lists and attributes; the locale sources from which the build makes one that
+# writes decimals with a comma; a compositor for the windows on Wayland; pgrep, which
+# finds the children of a stopped random-use run. Then clang, its sanitizer and fuzzer
+# runtime, and llvm for the symbolizer, without which the leak check at exit cannot tell
+# which memory the libraries keep to the end, each named by the package that follows the
+# distribution's default clang.
+tests=(libgtest-dev poppler-utils pdftk-java mupdf-tools acl attr locales weston procps
+  clang libclang-rt-dev llvm)
+
+case "${1:-}" in
+run) packages=("${build[@]}" "${program[@]}") ;;
+check) packages=("${build[@]}" "${program[@]}" "${tests[@]}") ;;
+*)
+  echo "usage: tools/setup.sh run|check (run: what the program needs; check: that and the tests' tools)" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -220,7 +220,7 @@ std::string aclAndAttributesOf(const std::string &path)
 std::optional<std::string> noAccessLists(const std::string &folder)
 {
     if (!run("setfacl --version").ok || !run("getfattr --version").ok)
-        return "setfacl or getfattr is missing (tools/setup.sh installs the packages acl and attr)";
+        return "setfacl or getfattr is missing (tools/setup.sh check installs the packages acl and attr)";
     const std::string probe = folder + "/probe";
     writeBytes(probe, "");
     const bool kept = run("setfacl -m u:34567:rw '" + probe + "'").ok &&

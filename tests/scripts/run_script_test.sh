@@ -5,14 +5,17 @@
 # program are stand-ins; the stand-in program prints what it was given, as files
 # read from its working folder. The stand-in display check finds that the platforms
 # named in NO_ANSWER (blank-separated) could not start; the real one, when given, is
-# then tried on displays where nothing answers.
+# then tried on displays where nothing answers, and on displays that take the
+# connection and never answer (made by silent_display).
 #
-#   run_script_test.sh PATH/TO/run [PATH/TO/display_check]
+#   run_script_test.sh PATH/TO/run [PATH/TO/display_check PATH/TO/silent_display]
 set -euo pipefail
 script="$1"
 display_check="${2:-}"
+silent_display="${3:-}"
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+silent=()
+trap '[ ${#silent[@]} -eq 0 ] || kill "${silent[@]}" 2>/dev/null; rm -rf "$tmp"' EXIT
 
 checkout="$tmp/check out"
 mkdir -p "$checkout/tools" "$checkout/build" "$tmp/bin" "$tmp/elsewhere/my docs"
@@ -123,13 +126,50 @@ if [ -n "$display_check" ]; then
     expect "$tmp/elsewhere" "$built (no X server answers at DISPLAY=:$free): run it from a desktop session. (exit 1)" \
       env -u WAYLAND_DISPLAY DISPLAY=":$free" ${platform:+QT_QPA_PLATFORM="$platform"} "$checkout/run" work.tvc
   done
-  # Only where the toolkit's Wayland platform is installed (set-up installs none).
+  # Only where the toolkit's Wayland platform is installed (set-up installs it, for the program).
   if [ -n "$(env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none \
     "$display_check" 2>/dev/null)" ]; then
     expect "$tmp/elsewhere" "$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-none, and no X\
  server answers at DISPLAY=:$free): run it from a desktop session. (exit 1)" \
       env XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none DISPLAY=":$free" \
       QT_QPA_PLATFORM="wayland;xcb" "$checkout/run" work.tvc
+  fi
+fi
+
+# The real check on displays that take the connection and never answer, as a stopped or
+# hung X server or compositor does: it gives up after a few seconds and names the
+# display in the words it uses for one that has ended, and the program is not started.
+# Each run is cut off well after that, so that a check that waits for ever fails here.
+if [ -n "$display_check" ] && [ -n "$silent_display" ]; then
+  listen() { # SOCKET: a silent display there, once it takes connections; fails where that is taken
+    local ready
+    exec {out}< <(exec "$silent_display" "$1" 2>/dev/null)
+    silent+=("$!")
+    read -r -u "$out" ready && [ "$ready" = listening ]
+  }
+  # On an X display number free in the abstract space, where the X library looks first
+  # (another run of this test may hold one at the same time).
+  hung=64000
+  until listen "@/tmp/.X11-unix/X$hung"; do
+    hung=$((hung + 1))
+    [ "$hung" -lt 64100 ] || { echo "FAILED: no X display number free for a silent display"; exit 1; }
+  done
+  for platform in "" xcb; do
+    expect "$tmp/elsewhere" "$built (no X server answers at DISPLAY=:$hung): run it from a desktop session. (exit 1)" \
+      env -u WAYLAND_DISPLAY DISPLAY=":$hung" ${platform:+QT_QPA_PLATFORM="$platform"} timeout 30 "$checkout/run" work.tvc
+  done
+  if [ -n "$(env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none \
+    "$display_check" 2>/dev/null)" ]; then
+    listen "$tmp/runtime/wayland-hung" || { echo "FAILED: no silent display at wayland-hung"; exit 1; }
+    expect "$tmp/elsewhere" "$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-hung): run it from\
+ a desktop session. (exit 1)" \
+      env XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-hung QT_QPA_PLATFORM=wayland \
+      timeout 30 "$checkout/run" work.tvc
+    # A platform that failed before the one that hangs is named too.
+    expect "$tmp/elsewhere" "$built (no X server answers at DISPLAY=:$free, and no Wayland compositor answers at\
+ WAYLAND_DISPLAY=wayland-hung): run it from a desktop session. (exit 1)" \
+      env XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-hung DISPLAY=":$free" \
+      QT_QPA_PLATFORM="xcb;wayland" timeout 30 "$checkout/run" work.tvc
   fi
 fi
 
