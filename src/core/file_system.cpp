@@ -119,7 +119,7 @@ public:
                          const std::optional<Ownership> &ownership) override
     {
         abandonOpen();
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd_ = calls_.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0)
             return fail(path);
         if (ownership) {
