@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -58,6 +59,86 @@ FileError errorFromErrno(int code, const std::string &path)
         break;
     }
     return error;
+}
+
+// An access list as the system keeps it in an attribute: a four-byte version, then
+// one eight-byte entry for each class of user, each a two-byte tag, two bytes of
+// permissions and a four-byte id, all little-endian, in the system's own order.
+constexpr const char *kDefaultListAttribute = "system.posix_acl_default";
+constexpr std::size_t kListHead = 4;
+constexpr std::size_t kListEntry = 8;
+constexpr unsigned kListOwner = 0x01;
+constexpr unsigned kListGroup = 0x04;
+constexpr unsigned kListMask = 0x10;
+constexpr unsigned kListOthers = 0x20;
+
+unsigned twoBytesAt(const std::string &list, std::size_t at)
+{
+    return static_cast<unsigned char>(list[at]) | static_cast<unsigned char>(list[at + 1]) << 8;
+}
+
+bool isAccessList(const std::string &list)
+{
+    return list.size() >= kListHead && (list.size() - kListHead) % kListEntry == 0;
+}
+
+bool hasListMask(const std::string &list)
+{
+    for (std::size_t at = kListHead; at < list.size(); at += kListEntry)
+        if (twoBytesAt(list, at) == kListMask)
+            return true;
+    return false;
+}
+
+// The permissions of the list's entry tagged `tag` (the owner, the mask, the others).
+unsigned listBits(const std::string &list, unsigned tag)
+{
+    for (std::size_t at = kListHead; at < list.size(); at += kListEntry)
+        if (twoBytesAt(list, at) == tag)
+            return twoBytesAt(list, at + 2) & 07;
+    return 0;
+}
+
+// Whether a file's permission bits set the entry tagged `tag`: the owner's, the
+// others' and the mask's, or the group's in a list without a mask.
+bool setByBits(unsigned tag, bool masked)
+{
+    return tag == kListOwner || tag == kListOthers || tag == (masked ? kListMask : kListGroup);
+}
+
+// Whether two lists differ in nothing that the file's bits do not set.
+bool sameListButBits(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size() || !isAccessList(a) || a.compare(0, kListHead, b, 0, kListHead) != 0)
+        return false;
+    const bool masked = hasListMask(a);
+    for (std::size_t at = kListHead; at < a.size(); at += kListEntry) {
+        const unsigned tag = twoBytesAt(a, at);
+        if (tag != twoBytesAt(b, at) || a.compare(at + 4, 4, b, at + 4, 4) != 0)
+            return false;
+        if (!setByBits(tag, masked) && twoBytesAt(a, at + 2) != twoBytesAt(b, at + 2))
+            return false;
+    }
+    return true;
+}
+
+// The list with everyone but the owner shut out, and the owner with at most reading
+// and writing: what a file has while it is written. Its bits then open it as far as
+// the list itself.
+std::string ownerAlone(std::string list)
+{
+    if (!isAccessList(list))
+        return list;
+    const bool masked = hasListMask(list);
+    for (std::size_t at = kListHead; at < list.size(); at += kListEntry) {
+        const unsigned tag = twoBytesAt(list, at);
+        if (setByBits(tag, masked)) {
+            const unsigned kept = tag == kListOwner ? twoBytesAt(list, at + 2) & 06 : 0;
+            list[at + 2] = static_cast<char>(kept);
+            list[at + 3] = 0;
+        }
+    }
+    return list;
 }
 
 class SystemFileSystem final : public FileSystem {
@@ -119,22 +200,27 @@ public:
                          const std::optional<Ownership> &ownership) override
     {
         abandonOpen();
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // From the moment it is there, the new file is its maker's alone, and never open
+        // to more than the file it replaces: anyone who opened it while it is written
+        // would keep it open and read all that is written. It takes its bits only once
+        // it is written.
+        const mode_t made = ownership ? ownership->permissions & 0600 : 0600;
+        fd_ = calls_.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, made);
         if (fd_ < 0)
             return fail(path);
+        openPath_ = path;
         if (ownership) {
             if (std::optional<FileError> refused = take(*ownership, path)) {
                 abandonOpen();
                 ::unlink(path.c_str());
                 return Failure{*refused};
             }
+        } else {
+            asNewFile(path);
         }
-        setIdBits_ = ownership ? ownership->permissions & kSetIdBits : 0;
-        permissions_ = ownership ? ownership->permissions : 0;
         // The lock marks the file as being written; the system drops it when the
         // program ends, however it ends.
         ::flock(fd_, LOCK_EX | LOCK_NB);
-        openPath_ = path;
         return {};
     }
 
@@ -167,15 +253,12 @@ public:
 
     FileResult syncAndClose() override
     {
-        // The system clears the set-id bits of a file that a user who is not root
-        // writes to, so they are given only now, before the file takes the old one's
-        // place.
-        if (setIdBits_ != 0) {
-            if (std::optional<FileError> refused = giveSetIdBits()) {
-                abandonOpen();
-                return Failure{*refused};
-            }
-            setIdBits_ = 0;
+        // The file takes its bits only now that it is written, before it takes the old
+        // one's place: until then they could let another user open it. The system also
+        // clears the set-id bits of a file that a user who is not root writes to.
+        if (std::optional<FileError> refused = giveBits()) {
+            abandonOpen();
+            return Failure{*refused};
         }
         bool ok = ::fsync(fd_) == 0;
         int code = errno;
@@ -194,7 +277,8 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
-        setIdBits_ = 0;
+        bits_ = permissions_ = 0;
+        newFile_ = false;
     }
 
     FileResult rename(const std::string &from, const std::string &to) override
@@ -352,10 +436,12 @@ public:
     }
 
 private:
-    // Gives the open file the owner, the group, the attributes and then the permission
-    // bits of `ownership` (in that order: a change of owner or group clears the set-id
-    // bits, and an access list sets the bits), asking the system only for what differs
-    // from what the new file has. Why it could not, naming what would be lost.
+    // Gives the open file, made with no bits beyond the owner's, the owner, the group
+    // and the attributes of `ownership`, its access list cut to the owner alone, and
+    // notes the bits it is to take once it is written (a change of owner or group
+    // clears the set-id bits, an access list sets the bits, and the bits set the list's
+    // owner, mask and others). Only what differs from what the new file has is asked
+    // for. Why it could not, naming what would be lost.
     std::optional<FileError> take(const Ownership &ownership, const std::string &path)
     {
         struct stat st {};
@@ -384,27 +470,41 @@ private:
                                  groupName(st.st_gid) + ")" + unchanged};
         }
         const char *const unchanged = ". Nothing was written, so that the save does not ";
+        auto refused = [&](const std::string &name) {
+            FileError error = errorFromErrno(errno, path);
+            error.description += ": the file's " + attributeName(name) +
+                                 " cannot be given to a new file made by " +
+                                 userName(::geteuid()) + unchanged +
+                                 (name == kAccessListAttribute ? "change who may read the file."
+                                                               : "lose it.");
+            return error;
+        };
         // A new file carries no attributes of its own but the access list that a
-        // folder's default list gives it. Each of the old file's is given; and only
-        // a new file that has a list the old one lacks has it taken off, since some
-        // file systems refuse every change to attributes.
-        bool hasAccessList = false;
+        // folder's default list gives it. Each of the old file's is given.
+        const Attribute *accessList = nullptr;
         for (const Attribute &attribute : ownership.attributes) {
-            if (calls_.fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
-                                 attribute.value.size()) != 0) {
-                FileError error = errorFromErrno(errno, path);
-                error.description += ": the file's " + attributeName(attribute.name) +
-                                     " cannot be given to a new file made by " +
-                                     userName(::geteuid()) + unchanged +
-                                     (attribute.name == kAccessListAttribute
-                                          ? "change who may read the file."
-                                          : "lose it.");
-                return error;
+            if (attribute.name == kAccessListAttribute) {
+                accessList = &attribute;
+                continue;
             }
-            hasAccessList = hasAccessList || attribute.name == kAccessListAttribute;
+            if (calls_.fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
+                                 attribute.value.size()) != 0)
+                return refused(attribute.name);
         }
-        bool listChanged = hasAccessList;
-        if (!hasAccessList && givenAccessList()) {
+        // Some file systems refuse every change to attributes, so a list is set only
+        // where the new file's differs from the old one's in more than the bits will
+        // set, and taken off only a new file that has one the old file lacks. A list
+        // set now is cut to the owner alone; the bits open it as far as the old
+        // file's once the file is written.
+        bool listChanged = false;
+        if (accessList) {
+            if (!accessListIsSame(accessList->value)) {
+                const std::string cut = ownerAlone(accessList->value);
+                if (calls_.fsetxattr(fd_, kAccessListAttribute, cut.data(), cut.size()) != 0)
+                    return refused(kAccessListAttribute);
+                listChanged = true;
+            }
+        } else if (givenAccessList()) {
             if (calls_.fremovexattr(fd_, kAccessListAttribute) != 0 && errno != ENODATA &&
                 errno != ENOTSUP) {
                 FileError error = errorFromErrno(errno, path);
@@ -419,30 +519,59 @@ private:
         // An access list set or taken off may change the bits, so they are read again.
         if (listChanged && calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, path);
-        // The bits are changed only where they differ: some file systems give every
-        // file the same bits and refuse any change of them.
-        const unsigned bits = ownership.permissions & ~kSetIdBits;
-        if ((st.st_mode & 07777) != bits && calls_.fchmod(fd_, bits) != 0) {
-            FileError error = errorFromErrno(errno, path);
-            error.description += ": the file's permission bits (" + octal(bits) +
-                                 ") cannot be given to a new file made by " +
-                                 userName(::geteuid()) + " (it would have " +
-                                 octal(st.st_mode & 07777) + ")" + unchanged +
-                                 "change who may read the file.";
-            return error;
-        }
+        bits_ = st.st_mode & 07777;
+        permissions_ = ownership.permissions;
         return std::nullopt;
     }
 
-    // Sets the permission bits again, set-id bits included. A user who is not in the
-    // file's group sees the system drop its set-group-id bit without a word, so the
-    // bits are read back.
-    std::optional<FileError> giveSetIdBits()
+    // A file that replaces none ends with the bits a file made with 0644 gets in its
+    // folder: what the folder's default access list leaves of them or, where it has
+    // none, what the umask leaves. A default list gives the new file a list of its
+    // own, whose owner, mask and others the bits then set as they would have been.
+    void asNewFile(const std::string &path)
     {
+        newFile_ = true;
+        const std::string list = folderDefaultList(folderOf(path));
+        if (isAccessList(list)) {
+            const unsigned owner = listBits(list, kListOwner);
+            const unsigned group = listBits(list, hasListMask(list) ? kListMask : kListGroup);
+            const unsigned others = listBits(list, kListOthers);
+            bits_ = (owner & 06) << 6;
+            permissions_ = (owner & 06) << 6 | (group & 04) << 3 | (others & 04);
+            return;
+        }
+        const unsigned umask = calls_.fileCreationMask();
+        bits_ = 0600 & ~umask;
+        permissions_ = 0644 & ~umask;
+    }
+
+    // Gives the written file the bits it is to have, where it has others, and checks
+    // that the set-id bits held: a user who is not in the file's group sees the system
+    // drop its set-group-id bit without a word.
+    std::optional<FileError> giveBits()
+    {
+        if (bits_ == permissions_)
+            return std::nullopt;
+        if (calls_.fchmod(fd_, permissions_) != 0) {
+            // A brand new file on a file system that gives every file the same bits
+            // keeps those, as any new file there does.
+            if (newFile_)
+                return std::nullopt;
+            FileError error = errorFromErrno(errno, openPath_);
+            error.description += ": the file's permission bits (" + octal(permissions_) +
+                                 ") cannot be given to a new file made by " +
+                                 userName(::geteuid()) + " (it would have " + octal(bits_) +
+                                 "). Nothing was written, so that the save does not change who "
+                                 "may read the file.";
+            return error;
+        }
+        const unsigned setId = permissions_ & kSetIdBits;
+        if (setId == 0)
+            return std::nullopt;
         struct stat st {};
-        if (calls_.fchmod(fd_, permissions_) != 0 || calls_.fstat(fd_, &st) != 0)
+        if (calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, openPath_);
-        const unsigned lost = setIdBits_ & ~static_cast<unsigned>(st.st_mode);
+        const unsigned lost = setId & ~static_cast<unsigned>(st.st_mode);
         if (lost == 0)
             return std::nullopt;
         const std::string bits = lost == kSetIdBits ? "set-user-id and set-group-id bits"
@@ -456,6 +585,32 @@ private:
                 (lost & S_ISGID ? " (" + me + " is not in the group " + groupName(st.st_gid) + ")"
                                 : std::string()) +
                 ". Nothing was written, so that the save does not change what the file may do."};
+    }
+
+    // Whether the open file's access list is `wanted` once the bits have set its
+    // owner, mask and others: as it is where the old file has just the list that the
+    // folder's default list gives a new file.
+    bool accessListIsSame(const std::string &wanted)
+    {
+        std::string list(wanted.size(), '\0');
+        const ssize_t got = calls_.fgetxattr(fd_, kAccessListAttribute, list.data(), list.size());
+        return got == static_cast<ssize_t>(wanted.size()) && sameListButBits(list, wanted);
+    }
+
+    // The folder's default access list, empty where it has none.
+    std::string folderDefaultList(const std::string &folder)
+    {
+        std::string list(1024, '\0');
+        ssize_t got = calls_.getxattr(folder.c_str(), kDefaultListAttribute, list.data(), list.size());
+        if (got < 0 && errno == ERANGE) {
+            got = calls_.getxattr(folder.c_str(), kDefaultListAttribute, nullptr, 0);
+            if (got > 0) {
+                list.resize(static_cast<std::size_t>(got));
+                got = calls_.getxattr(folder.c_str(), kDefaultListAttribute, list.data(), list.size());
+            }
+        }
+        list.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return list;
     }
 
     // Whether the open file has an access control list, as a new file has when its
@@ -502,12 +657,30 @@ private:
     SystemCalls &calls_;
     int fd_ = -1;
     std::string openPath_;
-    // What the open file is to be given once it is written.
-    unsigned setIdBits_ = 0;
+    // The bits the open file has, and those it is to be given once it is written.
+    unsigned bits_ = 0;
     unsigned permissions_ = 0;
+    // Whether it replaces no file, so that its bits are only what a new file gets.
+    bool newFile_ = false;
 };
 
 } // namespace
+
+mode_t SystemCalls::fileCreationMask()
+{
+    // The system tells a process its mask in its status, on a line "Umask:\t0022".
+    int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 077;
+    char text[4096];
+    ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    text[n > 0 ? n : 0] = '\0';
+    const char *line = std::strstr(text, "\nUmask:");
+    if (!line)
+        return 077;
+    return static_cast<mode_t>(std::strtoul(line + 7, nullptr, 8) & 0777);
+}
 
 std::unique_ptr<FileSystem> makeSystemFileSystem()
 {

@@ -1,9 +1,10 @@
 #pragma once
-// The system calls by which a save reads what a file carries and gives it to the new
-// file: one object, so that a test can count them and make any one of them fail as a
-// file system that refuses it would (a mount that keeps attributes read-only, one
-// that cannot change a file's mode).
+// The system calls by which a save makes its new file, reads what the old file carries
+// and gives it to the new one: one object, so that a test can count them, see how the
+// new file is made, and make any one of them fail as a file system that refuses it
+// would (a mount that keeps attributes read-only, one that cannot change a file's mode).
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/xattr.h>
@@ -17,6 +18,7 @@ class SystemCalls {
 public:
     virtual ~SystemCalls() = default;
 
+    virtual int open(const char *path, int flags, mode_t mode) { return ::open(path, flags, mode); }
     virtual int fstat(int fd, struct stat *st) { return ::fstat(fd, st); }
     virtual int fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
     virtual int fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
@@ -37,6 +39,10 @@ public:
         return ::fsetxattr(fd, name, value, size, 0);
     }
     virtual int fremovexattr(int fd, const char *name) { return ::fremovexattr(fd, name); }
+    // The bits the process's umask takes off a new file's. Asking umask() would
+    // change the mask, for a moment, for every thread; where the system cannot tell,
+    // 077, so that a new file stays its owner's alone.
+    virtual mode_t fileCreationMask();
 };
 
 } // namespace tavro

@@ -477,9 +477,10 @@ private:
 };
 
 // A save over a file that carries nothing the new file lacks (no access list, no
-// attribute, the owner, group and bits a new file gets) asks the system to change
-// nothing, so a file system that refuses such changes still takes the save. The old
-// file's attributes are listed once.
+// attribute, the owner and group a new file gets, the bits it has while it is
+// written) asks the system to change nothing, so a file system that refuses such
+// changes still takes the save. The old file's attributes are listed once; a file
+// that others may read takes its bits in one call.
 TEST_F(Keeping, ASaveAsksTheSystemOnlyForWhatTheNewFileNeeds)
 {
     RefusingCalls calls;
@@ -492,7 +493,7 @@ TEST_F(Keeping, ASaveAsksTheSystemOnlyForWhatTheNewFileNeeds)
     const std::string path = saved("plain.tvc");
     for (const auto &[call, error] : refusals) {
         writeBytes(path, "old");
-        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
         calls.refused = call;
         calls.error = error;
         calls.made.clear();
@@ -500,19 +501,26 @@ TEST_F(Keeping, ASaveAsksTheSystemOnlyForWhatTheNewFileNeeds)
         desktop.messages.clear();
         EXPECT_TRUE(save(path)) << call << ": " << desktop.lastMessage();
         EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos) << call;
-        EXPECT_EQ(modeOf(path), 0644u);
+        EXPECT_EQ(modeOf(path), 0600u);
         for (const char *change : {"fchown", "fchmod", "fsetxattr", "fremovexattr"})
             EXPECT_EQ(calls.count(change), 0) << change << ", with " << call << " refused";
         EXPECT_EQ(calls.count("listxattr"), 1) << call;
     }
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    calls.refused.clear();
+    calls.made.clear();
+    EXPECT_TRUE(save(path)) << desktop.lastMessage();
+    EXPECT_EQ(modeOf(path), 0644u);
+    EXPECT_EQ(calls.made, (std::vector<std::string>{"listxattr", "fchmod"}));
     ::umask(umask);
     EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"plain.tvc"});
 }
 
 // Where the new file needs a change and the system refuses it, the save is refused
-// as before, naming what would be lost, and nothing is written: bits other than a
-// new file's, an access list the folder gives a new file that the old one lacks, the
-// old file's access list, its attribute.
+// as before, naming what would be lost, and nothing is written: bits other than
+// those of a new file while it is written, an access list the folder gives a new file
+// that the old one lacks, the old file's access list (one beyond what the folder
+// gives, where lists are read-only), its attribute.
 TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
 {
     RefusingCalls calls;
@@ -530,13 +538,13 @@ TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
         std::string reason;
     };
     const Case cases[] = {
-        {0600, "", "", "", "fchmod", EPERM,
-         "Operation not permitted: the file's permission bits (0600) cannot be given to a new "
-         "file made by " + me + " (it would have 0644)" + unchanged +
+        {0644, "", "", "", "fchmod", EPERM,
+         "Operation not permitted: the file's permission bits (0644) cannot be given to a new "
+         "file made by " + me + " (it would have 0600)" + unchanged +
              "change who may read the file."},
-        {0600, "", "", "", "fchmod", ENOSYS,
-         "Function not implemented: the file's permission bits (0600) cannot be given to a new "
-         "file made by " + me + " (it would have 0644)" + unchanged +
+        {0644, "", "", "", "fchmod", ENOSYS,
+         "Function not implemented: the file's permission bits (0644) cannot be given to a new "
+         "file made by " + me + " (it would have 0600)" + unchanged +
              "change who may read the file."},
         {0640, "", "", "u:34567:rw", "fremovexattr", EACCES,
          "Permission denied: the folder gives a new file an access control list (ACL), which the "
@@ -544,6 +552,10 @@ TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
              "change who may read the file."},
         {0640, "u:34567:rw", "", "", "fsetxattr", ENOTSUP,
          "Operation not supported: the file's access control list (ACL) cannot be given to a new "
+         "file made by " + me + unchanged + "change who may read the file."},
+        // A list beyond what the folder gives a new file, where lists are read-only.
+        {0640, "u:45678:r", "", "u:34567:rw", "fsetxattr", EPERM,
+         "Operation not permitted: the file's access control list (ACL) cannot be given to a new "
          "file made by " + me + unchanged + "change who may read the file."},
         {0644, "", "user.note", "", "fsetxattr", EACCES,
          "Permission denied: the file's extended attribute user.note cannot be given to a new "
@@ -586,6 +598,216 @@ TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
     ::umask(umask);
     if (noLists)
         GTEST_SKIP() << "only the cases of permission bits ran: " << *noLists;
+}
+
+// Watches the new file of a save from the moment it is made until it takes its final
+// bits: the mode it is made with, and, at each step until then, whether anyone but
+// its owner could open it. A reader who opens it at any such moment keeps it open and
+// reads all that is written. As root, nobody really tries to open it; as a user, the
+// bits (which an access list's mask caps) must keep everyone else out.
+struct WatchedCalls : SystemCalls {
+    std::string made;        // the new file's path
+    mode_t madeWith = 07777; // the mode it was asked to be made with
+    std::vector<std::string> exposed; // each step at which another could open it, and how
+
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        int fd = SystemCalls::open(path, flags, mode);
+        if (fd >= 0 && (flags & O_CREAT)) {
+            made = path;
+            madeWith = mode;
+            look("made");
+        }
+        return fd;
+    }
+    int fchown(int fd, uid_t owner, gid_t group) override
+    {
+        look("fchown");
+        return SystemCalls::fchown(fd, owner, group);
+    }
+    int fsetxattr(int fd, const char *name, const void *value, std::size_t size) override
+    {
+        look("fsetxattr");
+        return SystemCalls::fsetxattr(fd, name, value, size);
+    }
+    int fremovexattr(int fd, const char *name) override
+    {
+        look("fremovexattr");
+        return SystemCalls::fremovexattr(fd, name);
+    }
+    int fchmod(int fd, mode_t mode) override
+    {
+        look("fchmod");
+        return SystemCalls::fchmod(fd, mode);
+    }
+
+private:
+    void look(const char *step)
+    {
+        struct stat st {};
+        if (::stat(made.c_str(), &st) != 0)
+            return;
+        char bits[16];
+        std::snprintf(bits, sizeof bits, "%04o", st.st_mode & 07777);
+        std::string seen = (st.st_mode & 077) != 0 ? std::string(" with bits ") + bits : "";
+        if (::geteuid() == 0)
+            seen += asUser(kNobody, kNobody, {}, [this] {
+                int fd = ::open(made.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0)
+                    return std::string();
+                ::close(fd);
+                return std::string(", and nobody opened it");
+            });
+        if (!seen.empty())
+            exposed.push_back(std::string(step) + seen);
+    }
+};
+
+// A save's new file is its owner's alone from the moment it is made, and never open
+// to more than the file it replaces, until it is written and takes the old file's
+// bits and access list: a private work, one that others may read, one whose list
+// lets nobody read it, one in a folder whose default list would let nobody read a
+// new file. A file saved under a new name ends as any new file in its folder would.
+TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
+{
+    WatchedCalls calls;
+    fs.callThrough(calls);
+    const mode_t umask = ::umask(022);
+    const std::optional<std::string> noLists = noAccessLists(folder.path());
+    ::chmod(folder.path().c_str(), 0755);
+    for (const char *place : {"savedwork", "profiles"})
+        ::chmod((folder / place).c_str(), 0777);
+    struct Case {
+        unsigned mode;
+        std::string acl, folderDefault; // for setfacl -m, setfacl -d -m
+    };
+    const Case cases[] = {
+        {0600, "", ""},
+        {0644, "", ""},
+        {0604, "", ""},
+        {0640, "u:65534:r", ""},
+        {0600, "", "u:65534:r"},
+        {0664, "", "u:65534:rw"},
+    };
+    const std::string work = saved("private.tvc");
+    const std::string profile = folder / "profiles/Home.tvp";
+    for (const Case &c : cases) {
+        if ((!c.acl.empty() || !c.folderDefault.empty()) && noLists)
+            continue;
+        for (const std::string &path : {work, profile}) {
+            if (!c.folderDefault.empty()) {
+                ASSERT_TRUE(run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
+            }
+            // Made in its folder as any program makes a file, then set up by its user.
+            writeBytes(path, "Home\x9D"
+                             "Ann\r\n");
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(path.c_str(), 12345, 12345), 0);
+            }
+            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+            if (!c.acl.empty()) {
+                ASSERT_TRUE(run("setfacl -m " + c.acl + " '" + path + "'").ok);
+            }
+            const auto standing = standingOf(path);
+            const std::string kept = noLists ? "" : aclAndAttributesOf(path);
+            calls.exposed.clear();
+            calls.madeWith = 07777;
+            desktop.messages.clear();
+            program.work.title = "Kept private at " + std::to_string(c.mode);
+            program.profile.prof_name = "Home";
+            program.profile.prof_fname = program.work.title;
+            ASSERT_TRUE(path == work ? save(work) : program.profiles.saveProfile(program.profile.prof_name))
+                << desktop.lastMessage();
+            EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos) << path;
+            EXPECT_EQ(calls.exposed, std::vector<std::string>{})
+                << path << " " << std::oct << c.mode << " " << c.acl << c.folderDefault;
+            EXPECT_EQ(calls.madeWith & ~(c.mode & 0600), 0u)
+                << path << " made with " << std::oct << calls.madeWith << " to replace " << c.mode;
+            EXPECT_EQ(standingOf(path), standing) << path;
+            if (!noLists) {
+                EXPECT_EQ(aclAndAttributesOf(path), kept) << path;
+            }
+            run("setfacl -k '" + folderOf(path) + "'");
+        }
+    }
+    // Under a new name, as a file that a program makes with 0644 in the same folder.
+    for (const std::string &folderDefault : {std::string(), std::string("u:65534:rwx")}) {
+        if (!folderDefault.empty() && noLists)
+            continue;
+        if (!folderDefault.empty()) {
+            ASSERT_TRUE(run("setfacl -d -m " + folderDefault + " '" + saved("") + "'").ok);
+        }
+        for (mode_t mask : {022, 077, 027}) {
+            ::umask(mask);
+            const std::string fresh = saved("fresh.tvc"), likeIt = saved("like.tvc");
+            ::close(::open(likeIt.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
+            calls.exposed.clear();
+            ASSERT_TRUE(save(fresh)) << desktop.lastMessage();
+            EXPECT_EQ(calls.exposed, std::vector<std::string>{})
+                << "umask " << std::oct << mask << " " << folderDefault;
+            EXPECT_EQ(calls.madeWith & ~0600u, 0u) << std::oct << calls.madeWith;
+            EXPECT_EQ(modeOf(fresh), modeOf(likeIt)) << "umask " << std::oct << mask << " " << folderDefault;
+            if (!noLists) {
+                EXPECT_EQ(aclAndAttributesOf(fresh), aclAndAttributesOf(likeIt)) << folderDefault;
+            }
+            std::filesystem::remove(fresh);
+            std::filesystem::remove(likeIt);
+        }
+        run("setfacl -k '" + saved("") + "'");
+    }
+    ::umask(umask);
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"private.tvc"});
+    EXPECT_EQ(filesIn("profiles"), std::vector<std::string>{"Home.tvp"});
+    if (noLists)
+        GTEST_SKIP() << "only the cases without access lists ran: " << *noLists;
+}
+
+// A mount that keeps attributes read-only refuses any change to a list. A file whose
+// list is just what its folder's default list gives a new file needs none, however
+// its user set its bits since, and such a file saves there; the new file's list is
+// compared with the old one's before anything is set.
+TEST_F(Keeping, AFileWithTheListItsFolderGivesSavesWhereListsAreReadOnly)
+{
+    if (auto why = noAccessLists(folder.path()))
+        GTEST_SKIP() << *why;
+    RefusingCalls calls;
+    fs.callThrough(calls);
+    calls.refused = "fsetxattr";
+    calls.error = EPERM;
+    const mode_t umask = ::umask(022);
+    const std::string path = saved("shared.tvc");
+    ASSERT_TRUE(run("setfacl -d -m u:34567:rw,g:45678:r '" + saved("") + "'").ok);
+    struct Case {
+        const char *made; // by whom
+        int mode;         // then set by the user; -1 leaves it
+    };
+    const Case cases[] = {
+        {"a program", -1}, {"a program", 0600}, {"a program", 0640}, {"this one", -1}, {"this one", 0660},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove(path);
+        if (std::string(c.made) == "a program") {
+            writeBytes(path, "old");
+        } else {
+            ASSERT_TRUE(save(path)) << desktop.lastMessage();
+        }
+        if (c.mode >= 0) {
+            ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.mode)), 0);
+        }
+        const auto standing = standingOf(path);
+        const std::string kept = aclAndAttributesOf(path);
+        ASSERT_NE(kept.find("user:34567:rw-"), std::string::npos) << kept;
+        calls.made.clear();
+        desktop.messages.clear();
+        program.work.title = std::string("Made by ") + c.made;
+        EXPECT_TRUE(save(path)) << c.made << " " << std::oct << c.mode << ": " << desktop.lastMessage();
+        EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos);
+        EXPECT_EQ(standingOf(path), standing) << c.made << " " << std::oct << c.mode;
+        EXPECT_EQ(aclAndAttributesOf(path), kept) << c.made << " " << std::oct << c.mode;
+        EXPECT_EQ(calls.count("fsetxattr") + calls.count("fremovexattr"), 0);
+    }
+    ::umask(umask);
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"shared.tvc"});
 }
 
 // A save makes its new file in the file's folder, so a folder the user may not
