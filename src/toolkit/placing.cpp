@@ -58,11 +58,12 @@ QPoint placeClear(const QRect &wanted, const std::vector<QRect> &others, const Q
         return nearest;
     };
     const QMargins &frame = framing.frame;
+    const double scale = framing.scale > 0 && std::isfinite(framing.scale) ? framing.scale : 1;
     const QSize window = wanted.size().shrunkBy(frame);
     const Span across = cornersOnArea(area.x(), area.width(), window.width(), frame.left(),
-                                      frame.right(), framing.origin.x(), framing.scale);
+                                      frame.right(), framing.origin.x(), scale);
     const Span down = cornersOnArea(area.y(), area.height(), window.height(), frame.top(),
-                                    frame.bottom(), framing.origin.y(), framing.scale);
+                                    frame.bottom(), framing.origin.y(), scale);
     // The corners that keep the whole frame on the area (its top left one when the frame
     // is larger than the area).
     const int leftmost = across.first, topmost = down.first;
