@@ -7,6 +7,7 @@
 
 #include "core/forms.h"
 #include "core/profile.h"
+#include "on_screen.h"
 #include "support/journey.h"
 #include "pages/skeleton/wizard_page.h"
 #include "toolkit/controls.h"
@@ -417,7 +418,8 @@ TEST_F(ProfileJourney, AWindowComesForwardWhereTheUserLeftIt)
 }
 
 // On any screen, however short or narrow, a new editor opens beside the Save Profile
-// dialog waiting for its name, wholly on the part of the screen windows may take.
+// dialog waiting for its name, wholly on the part of the screen windows may take, to
+// the screen's last pixel at every scale.
 TEST_F(ProfileJourney, ANewWindowStepsAsideAsFarAsTheScreenAllows)
 {
     struct Screen {
@@ -451,7 +453,7 @@ TEST_F(ProfileJourney, ANewWindowStepsAsideAsFarAsTheScreenAllows)
             ASSERT_TRUE(editor() && dialog);
             expectNoWindowOnAnother();
             for (Window *w : {editor(), dialog})
-                EXPECT_TRUE(area.contains(w->frameGeometry())) << pageName(w->page()) << " leaves the screen";
+                EXPECT_EQ(monkey::offArea(w, area), "") << pageName(w->page()) << " leaves the screen";
             QPoint apart = editor()->pos() - dialog->pos();
             EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), screen.apart);
             EXPECT_EQ(QApplication::activeWindow(), editor());

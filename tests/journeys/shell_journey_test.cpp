@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include "on_screen.h"
 #include "support/journey.h"
 #include "support/picture_compare.h"
 
@@ -138,6 +139,36 @@ TEST_F(Shell, FromTheOpeningScreenThroughTheChooserToTheFirstPage)
     click("cmdBack");
     EXPECT_EQ(page(), Page::frmChooseForm);
     EXPECT_TRUE(control<QAbstractButton>("worktype(0)")->isChecked());
+}
+
+// A page that opens in place of another, with no other window on screen, is framed as
+// the one it replaces was: on a screen hardly larger than the page its frame stays
+// wholly on the usable area, each way the pages turn.
+TEST_F(Shell, APageInPlaceOfAnotherKeepsItsFrameOnTheScreen)
+{
+    open(Page::frmTavroluneOpen);
+    const QSize framed = shown()->frameGeometry().size();
+    ASSERT_NE(framed, shown()->size()) << "the test needs windows with a frame";
+    const struct Room {
+        const char *what;
+        QPoint corner;
+        QSize spare;
+    } rooms[] = {
+        {"as large as the framed page", {0, 0}, {0, 0}},
+        {"a pixel larger", {0, 0}, {1, 1}},
+        {"a little larger, with panels above and on the left", {37, 40}, {5, 6}},
+    };
+    for (const Room &room : rooms) {
+        SCOPED_TRACE(room.what);
+        const QRect area(room.corner, framed + room.spare);
+        desktop.area = ScreenArea{area.x(), area.y(), area.width(), area.height()};
+        click("Command1");
+        ASSERT_EQ(page(), Page::frmWorkType);
+        EXPECT_EQ(monkey::offArea(shown(), area), "") << "the registration choice";
+        click("cmdBack");
+        ASSERT_EQ(page(), Page::frmTavroluneOpen);
+        EXPECT_EQ(monkey::offArea(shown(), area), "") << "the opening screen";
+    }
 }
 
 TEST_F(Shell, CancelAndBackReturnHome)

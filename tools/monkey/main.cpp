@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTest>
 #include <QTimer>
@@ -76,10 +77,12 @@
 #include "toolkit/pictures.h"
 
 #include "answers.h"
+#include "on_screen.h"
 #include "window_state.h"
 
 using namespace tavro;
 using tavro::monkey::differences;
+using tavro::monkey::offArea;
 using tavro::monkey::shortText;
 using tavro::monkey::stateOf;
 namespace fs = std::filesystem;
@@ -831,8 +834,9 @@ private:
             forms_.insert(type);
     }
 
-    // The window the user asked for last is in front, and no window lies exactly on
-    // another, hiding it.
+    // The window the user asked for last is in front, no window lies exactly on
+    // another, hiding it, and every frame lies on the part of the screen windows may
+    // take, to the screen's last pixel.
     void checkStacking()
     {
         if (openedLast_ && openedLast_->isVisible() && !modalSince() &&
@@ -850,6 +854,14 @@ private:
                 if (shown[i]->geometry() == shown[j]->geometry())
                     fail(shown[i]->objectName().toStdString() + " lies exactly on " +
                          shown[j]->objectName().toStdString());
+        const auto usable = session_->program.desktop.usableArea();
+        const QRect area = usable ? QRect(usable->left, usable->top, usable->width, usable->height)
+                                  : QGuiApplication::primaryScreen()->availableGeometry();
+        for (Window *w : shown) {
+            std::string off = offArea(w, area);
+            if (!off.empty())
+                fail(w->objectName().toStdString() + " leaves the screen: " + off);
+        }
     }
 
     void noteVisible()

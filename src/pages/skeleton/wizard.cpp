@@ -224,14 +224,23 @@ void Wizard::place(Window *window, const Window *replacing)
         return;
     centre(window, area);
     std::vector<QRect> others;
-    // The window system frames the new window as it framed those on screen.
-    QSize frame(0, 0);
+    // The window system frames the new window as it framed those it shows, the one the
+    // new window replaces too; the frame seen last time stands for it while none shows.
     for (Window *other : windows())
-        if (other != window && other != replacing && other->isVisible()) {
-            others.push_back(other->frameGeometry());
-            frame = frame.expandedTo(other->frameGeometry().size() - other->size());
+        if (other != window && other->isVisible()) {
+            const QRect outer = other->frameGeometry(), inner = other->geometry();
+            frame_ = frame_ | QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+            if (other != replacing)
+                others.push_back(outer);
         }
-    window->move(placeClear(QRect(window->pos(), window->size() + frame), others, area, px(450)));
+    Framing framing{frame_};
+    if (QScreen *screen = window->screen()) {
+        framing.scale = screen->devicePixelRatio();
+        framing.origin = screen->geometry().topLeft();
+    }
+    window->move(placeClear(QRect(window->pos(), window->size().grownBy(frame_)), others, area,
+                            px(450), framing));
 }
 
 void Wizard::quit()

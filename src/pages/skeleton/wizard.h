@@ -3,6 +3,7 @@
 // other by Page and never include each other's headers: the table in the app
 // makes a window from its name.
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -128,6 +129,7 @@ private:
     void place(Window *window, const Window *replacing);
     Factory factory_;
     std::vector<QPointer<Window>> windows_;
+    QMargins frame_; // the window system's frame around a window, its widest on each edge
     bool quitting_ = false;
 };
 
