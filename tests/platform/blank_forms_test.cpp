@@ -3,6 +3,7 @@
 // visible on the page.
 
 #include <filesystem>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include "pdf_readers.h"
@@ -75,6 +76,23 @@ TEST(BlankForms, EveryPageSaysItStandsInAndEveryLabelIsPrinted)
         all = test::squeezed(all);
         for (const auto &[name, field] : test::describedFields(descriptionOf(form)))
             EXPECT_NE(all.find(field.label), std::string::npos) << "label of \"" << name << "\"";
+    }
+}
+
+// A reader finds nothing damaged in a blank: every sheet filled from it carries its
+// streams, and a viewer that warns of a broken stream leaves the signer unsure of what
+// the sheet shows. (A build without colour profiles says so once; that is no damage.)
+TEST(BlankForms, EveryBlankReadsWithoutAWarning)
+{
+    ASSERT_TRUE(test::haveCommand("mutool"));
+    for (const char *form : kBlankForms) {
+        SCOPED_TRACE(form);
+        std::istringstream said(test::runCommand("{ mutool draw -F txt -o /dev/null " +
+                                                 test::quoted(blankOf(form)) + " 2>&1; }"));
+        for (std::string line; std::getline(said, line);) {
+            if (line.rfind("warning:", 0) == 0 && line.find("ICC support") == std::string::npos)
+                ADD_FAILURE() << line;
+        }
     }
 }
 

@@ -68,7 +68,10 @@ public:
         formFonts_.replaceKey("/ZaDb", zadb);
         checkOn_ = appearance("q 0 g 1.3 w 1 J 1 j 2 4.6 m 3.8 2 l 7.2 7.2 l S Q\n", kCheckSize,
                               kCheckSize);
-        checkOff_ = appearance("", kCheckSize, kCheckSize);
+        // An unticked box draws nothing; its stream still holds a save and restore,
+        // since the writer compresses every stream and an empty one comes out as a
+        // compressed stream of no bytes at all, which readers take for a damaged one.
+        checkOff_ = appearance("q Q\n", kCheckSize, kCheckSize);
     }
 
     bool make(const std::string &path)
