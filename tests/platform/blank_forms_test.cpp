@@ -3,7 +3,6 @@
 // visible on the page.
 
 #include <filesystem>
-#include <sstream>
 #include <gtest/gtest.h>
 
 #include "pdf_readers.h"
@@ -81,18 +80,14 @@ TEST(BlankForms, EveryPageSaysItStandsInAndEveryLabelIsPrinted)
 
 // A reader finds nothing damaged in a blank: every sheet filled from it carries its
 // streams, and a viewer that warns of a broken stream leaves the signer unsure of what
-// the sheet shows. (A build without colour profiles says so once; that is no damage.)
+// the sheet shows.
 TEST(BlankForms, EveryBlankReadsWithoutAWarning)
 {
     ASSERT_TRUE(test::haveCommand("mutool"));
     for (const char *form : kBlankForms) {
         SCOPED_TRACE(form);
-        std::istringstream said(test::runCommand("{ mutool draw -F txt -o /dev/null " +
-                                                 test::quoted(blankOf(form)) + " 2>&1; }"));
-        for (std::string line; std::getline(said, line);) {
-            if (line.rfind("warning:", 0) == 0 && line.find("ICC support") == std::string::npos)
-                ADD_FAILURE() << line;
-        }
+        for (const std::string &warning : test::mutoolWarnings(blankOf(form)))
+            ADD_FAILURE() << warning;
     }
 }
 

@@ -490,6 +490,8 @@ TEST_F(FilledSheets, EveryFormShowsEveryAnswerInItsOwnField)
         const std::string poppler = test::squeezed(test::pdftotext(filled));
         const std::string mupdf = test::squeezed(test::mutoolText(filled));
         ASSERT_FALSE(mupdf.empty()) << "mutool drew nothing";
+        for (const std::string &warning : test::mutoolWarnings(filled))
+            ADD_FAILURE() << "mutool: " << warning;
         for (const output::FieldValue &f : slot->sheet.fields) {
             SCOPED_TRACE("field \"" + f.name + "\"");
             auto found = fields.find(f.name);

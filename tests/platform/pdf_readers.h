@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,18 @@ inline std::string pdftotext(const std::string &pdf, int page = 0)
 inline std::string mutoolText(const std::string &pdf)
 {
     return runCommand("mutool draw -q -F txt -o - " + quoted(pdf));
+}
+
+// What MuPDF warns of as it draws every page: a damaged stream, a broken reference. A
+// build without colour profiles says so on every file; that is no fault of the file.
+inline std::vector<std::string> mutoolWarnings(const std::string &pdf)
+{
+    std::vector<std::string> warnings;
+    std::istringstream said(runCommand("{ mutool draw -F txt -o /dev/null " + quoted(pdf) + " 2>&1; }"));
+    for (std::string line; std::getline(said, line);)
+        if (line.rfind("warning:", 0) == 0 && line.find("ICC support") == std::string::npos)
+            warnings.push_back(line);
+    return warnings;
 }
 
 inline int pageCount(const std::string &pdf)

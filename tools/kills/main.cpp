@@ -1,7 +1,9 @@
 // Kills the saving of a large work at random moments and checks, after each kill,
 // that the work file on disk is whole: byte for byte one of the two contents the
 // saves alternate between, with no half-written file left that a later save could
-// take for its own.
+// take for its own. The work is its owner's alone, and so must every file be that a
+// killed save leaves beside it: a new file is never readable by more people than the
+// work it replaces, at any moment of the save.
 //
 //   kill_harness [KILLS [SEED]]   run KILLS kills (200) from SEED, print the figures
 //   kill_harness save FOLDER [N]  the child: save forever (or N times) under FOLDER
@@ -16,6 +18,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -205,6 +208,13 @@ std::vector<std::string> leftovers(FileSystem &fs, const std::string &root)
     return others;
 }
 
+// A file's permission bits; 07777 where it cannot be read, which fails every check.
+unsigned permissionBits(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
 // A file the save writes beside the work before renaming it over the work.
 bool isSaveInProgressName(const std::string &name)
 {
@@ -246,6 +256,10 @@ int runKills(const std::string &self, int kills, unsigned seed)
         std::fprintf(stderr, "the two works are not what the harness needs\n");
         return 2;
     }
+    if (::chmod(workPath(root).c_str(), 0600) != 0) {
+        std::perror("chmod");
+        return 2;
+    }
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<long> moment(0, 2 * saveTime.count());
@@ -284,6 +298,18 @@ int runKills(const std::string &self, int kills, unsigned seed)
         if (!tidy) {
             std::fprintf(stderr, "kill %d: %zu other files beside the work, such as %s\n", kill,
                          others.size(), others.front().c_str());
+            ++faults;
+        }
+        for (const std::string &name : others) {
+            if (const unsigned bits = permissionBits(joinPath(joinPath(root, "savedwork"), name));
+                bits & 077) {
+                std::fprintf(stderr, "kill %d: %s, beside a work at 0600, has the bits %04o\n",
+                             kill, name.c_str(), bits);
+                ++faults;
+            }
+        }
+        if (const unsigned bits = permissionBits(workPath(root)); bits != 0600) {
+            std::fprintf(stderr, "kill %d: the work, at 0600 before, has the bits %04o\n", kill, bits);
             ++faults;
         }
     }
