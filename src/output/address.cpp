@@ -24,13 +24,16 @@ enum class When {
 };
 
 // One piece of a style. `first` and `firstAfter`, when given, stand in for
-// `before` and `after` while nothing is printed yet.
+// `before` and `after` while nothing is printed yet. `apart` goes before the
+// piece only where the text printed so far would run into it: where that text
+// ends in anything but a blank.
 struct Piece {
     Part part;
     When when = When::Typed;
     std::string_view before = "", after = "";
     std::optional<std::string_view> first = {}, firstAfter = {};
     AddressStyle line = {}; // the style of a Part::Line
+    std::string_view apart = "";
 };
 
 // A whole line in another style, printed as one piece.
@@ -56,12 +59,14 @@ const std::map<AddressStyle, std::vector<Piece>> &styles()
         {SecondClaimant,
          {line(StreetLine), {City, Given, ", ", ","}, {State, Given, " ", " "},
           {Zip, Given, " "}, {Country, Given, " "}}},
+        // A CON sheet's header: the city ends in ", ", the state and ZIP code in a
+        // blank, and the country is set apart from a street line it follows at once.
         {ConClaimant,
          {line(StreetLine), {City, Given, ", ", ", "}, {State, Given, "", " "},
-          {Zip, Given, "", " "}, {Country, Given}}},
+          {Zip, Given, "", " "}, {.part = Country, .when = Given, .apart = " "}}},
         {LaterConClaimant,
          {line(StreetLine), {City, Given, " / ", ", "}, {State, Given, "", " "},
-          {Zip, Given, "", " "}, {Country, Given}}},
+          {Zip, Given, "", " "}, {.part = Country, .when = Given, .apart = " "}}},
         {Correspondence,
          {{Name, Always}, {Break, Always}, line(StreetLine), {Break, Always},
           {City, Typed, "", ", "}, {State, Typed}, {Zip, Typed, " "}}},
@@ -122,6 +127,8 @@ std::string formatAddress(const Address &address, AddressStyle style)
         if (!printed)
             continue;
         const bool alone = s.empty();
+        if (!alone && s.back() != ' ')
+            s += piece.apart;
         s += alone ? piece.first.value_or(piece.before) : piece.before;
         s += value;
         s += alone ? piece.firstAfter.value_or(piece.after) : piece.after;

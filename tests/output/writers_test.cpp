@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/claimants.h"
 #include "core/forms.h"
 #include "core/packed_list.h"
 #include "output/address.h"
@@ -196,6 +197,53 @@ TEST(Writers, ClaimantLines)
         w.claimant3_name = c.name3;
         EXPECT_EQ(replaceAll(claimantsText(w), "\r\n", "\\n"), c.main) << c.count;
         EXPECT_EQ(replaceAll(conClaimantsText(w), "\r\n", "\\n"), c.con) << c.count;
+    }
+}
+
+// A CON sheet's header sets a claimant's country apart from a street line that
+// would run into it, for each of the three claimants; a country after a city,
+// state or ZIP code, which end in a blank or ", ", or after nothing, stays as it was.
+TEST(Writers, ConHeaderCountryStandsApartFromTheStreet)
+{
+    struct Case {
+        const char *street1, *street2, *apt, *city, *state, *zip, *country;
+        const char *first, *later; // claimant 1's address, and that of claimants 2 and 3
+    };
+    const Case cases[] = {
+        {"3 Rue", "", "", "", "", "", "France", "3 Rue France", "3 Rue France"},
+        {"3 Rue", "", "2", "", "", "", "France", "3 Rue # 2 France", "3 Rue # 2 France"},
+        {"3 Rue", "Rear", "", "", "", "", "France", "3 Rue, Rear France", "3 Rue, Rear France"},
+        {"", "Rear", "", "", "", "", "France", ", Rear France", ", Rear France"},
+        {"3 Rue", "", "", "Lyon", "", "", "France", "3 Rue, Lyon, France", "3 Rue / Lyon, France"},
+        {"3 Rue", "", "", "", "QC", "", "Canada", "3 RueQC Canada", "3 RueQC Canada"},
+        {"3 Rue", "", "", "", "", "69001", "France", "3 Rue69001 France", "3 Rue69001 France"},
+        {"3 Rue", "", "", "Lyon", "RH", "69001", "France", "3 Rue, Lyon, RH 69001 France",
+         "3 Rue / Lyon, RH 69001 France"},
+        {"", "", "", "", "", "", "France", "France", "France"},
+        {"3 Rue ", "", "", "", "", "", "France", "3 Rue France", "3 Rue France"},
+        {"3 Rue", "", "", "", "", "", "Country", "3 Rue", "3 Rue"},
+        {"3 Rue", "", "", "", "", "", " ", "3 Rue", "3 Rue"},
+    };
+    for (const Case &c : cases) {
+        WorkRecord w;
+        w.work_type = TX;
+        w.num_claimants = 3;
+        w.claimant1_name = "Ann";
+        w.claimant2_name = "Bo";
+        w.claimant3_name = "Cy";
+        for (int n = 1; n <= 3; ++n) {
+            const ClaimantFields &f = claimantFields(n);
+            w.*f.street1 = c.street1;
+            w.*f.street2 = c.street2;
+            w.*f.apt = c.apt;
+            w.*f.city = c.city;
+            w.*f.state = c.state;
+            w.*f.zip = c.zip;
+            w.*f.country = c.country;
+        }
+        EXPECT_EQ(replaceAll(conClaimantsText(w), "\r\n", "\\n"),
+                  std::string("1. Ann, ") + c.first + "\\n  2. Bo, " + c.later + "\\n  3. Cy, " + c.later)
+            << c.first;
     }
 }
 
