@@ -48,9 +48,12 @@ Sheet writeReForm(WorkRecord w)
     sheet.add("authors of renewable work", w.re_renewable_name);
     sheet.add("orig registration no", w.re_orig_reg_number);
     sheet.add("orig copyright claimant", w.re_orig_claimant);
-    if (w.re_pub_mo != 0)
+    // Only the date of the form the registration was made in: the page keeps the
+    // other form's date, so that a change of mind loses nothing, but the user
+    // withdrew it.
+    if (w.re_published_form && w.re_pub_mo != 0)
         sheet.add("date of publication", formatDate(w.re_pub_mo, w.re_pub_day, w.re_pub_year));
-    if (w.re_reg_mo != 0)
+    if (!w.re_published_form && w.re_reg_mo != 0)
         sheet.add("date of registration", formatDate(w.re_reg_mo, w.re_reg_day, w.re_reg_year));
 
     // Space 4: the first four works of a group renewal, under the blank's own names.

@@ -190,6 +190,37 @@ TEST(RenewalWriters, ClaimantAddressKeepsItsSpacing)
               "renewclaim b addr = 9 Oak # 3,  Rear  Salem,   OR  97301  Canada\n");
 }
 
+// The original registration prints the date of the form it was made in; the
+// other form's date, which the page keeps in case the user changes their mind
+// again, is not printed, nor is a chosen date whose month is 0.
+TEST(RenewalWriters, OriginalDateOfTheFormChosenOnly)
+{
+    struct Case {
+        bool published;
+        int pubMonth, regMonth;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {true, 11, 3, "date of publication = 11/10/1964\n"},
+        {false, 11, 3, "date of registration = 3/16/1965\n"},
+        {true, 0, 3, ""},
+        {false, 11, 0, ""},
+    };
+    for (const Case &c : cases) {
+        WorkRecord w = renewal(RE, 0, 0);
+        w.re_orig_reg = 2;
+        w.re_published_form = c.published;
+        w.re_pub_mo = static_cast<std::int16_t>(c.pubMonth);
+        w.re_pub_day = 10;
+        w.re_pub_year = 1964;
+        w.re_reg_mo = static_cast<std::int16_t>(c.regMonth);
+        w.re_reg_day = 16;
+        w.re_reg_year = 1965;
+        EXPECT_EQ(fieldList(writeReForm(w).fields, {"date of publication", "date of registration"}), c.expected)
+            << c.published << " " << c.pubMonth << " " << c.regMonth;
+    }
+}
+
 TEST(RenewalWriters, AddendumDepositBoxes)
 {
     struct Case {
