@@ -15,9 +15,14 @@ namespace tavro::output {
 namespace {
 
 // The first claimant as the RE/CON header names the application: name and address.
+// With no claimant counted the list may still hold one entered and then counted
+// away, and the current record the one last edited; neither is printed.
 std::string firstClaimantLine(WorkRecord &w)
 {
-    reclaimantList().load(w, 1);
+    if (w.num_renewal_claimants >= 1)
+        reclaimantList().load(w, 1);
+    else
+        reclaimantList().clearFields(w);
     return formatAddress(renewalClaimantAddress(w), AddressStyle::RenewalHeader);
 }
 

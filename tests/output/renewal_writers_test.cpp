@@ -311,21 +311,32 @@ TEST(RenewalWriters, FormReConOnItsOwn)
 }
 
 // Form RE/CON's header names the claimant typed for it; Form RE's sheets do not.
+// Otherwise it names the first renewal claimant while one is counted: a claimant
+// entered and then counted away is not printed, from the list or from the
+// claimant being edited.
 TEST(RenewalWriters, ReConHeaderClaimant)
 {
     struct Case {
         WorkType workType;
+        int count;
         const char *typed, *expected;
     };
     const Case cases[] = {
-        {RECON, "Lantern Books, Boston", "claim1 = Lantern Books, Boston\n"},
-        {RECON, "   ", "claim1 = Ida Moss  1 Elm St  Salem,   OR  97301\n"},
-        {RE, "Lantern Books, Boston", "claim1 = Ida Moss  1 Elm St  Salem,   OR  97301\n"},
+        {RECON, 1, "Lantern Books, Boston", "claim1 = Lantern Books, Boston\n"},
+        {RECON, 1, "   ", "claim1 = Ida Moss  1 Elm St  Salem,   OR  97301\n"},
+        {RE, 1, "Lantern Books, Boston", "claim1 = Ida Moss  1 Elm St  Salem,   OR  97301\n"},
+        {RECON, 0, "Lantern Books, Boston", "claim1 = Lantern Books, Boston\n"},
+        {RECON, 0, "", "claim1 =   \n"},
+        {RECON, 0, "   ", "claim1 =   \n"},
+        {RE, 0, "Lantern Books, Boston", "claim1 =   \n"},
     };
     for (const Case &c : cases) {
-        WorkRecord w = renewal(c.workType, 1, 0);
+        WorkRecord w = renewal(c.workType, 1, 1);
+        w.num_renewal_claimants = static_cast<std::int16_t>(c.count);
+        reclaimantList().load(w, 1); // the claimant pages left it as the current claimant
         w.recon_claimant1 = c.typed;
-        EXPECT_EQ(fieldList(writeReConSheet(w, 0, 0).fields, {"claim1"}), c.expected) << c.workType << c.typed;
+        EXPECT_EQ(fieldList(writeReConSheet(w, 0, 0).fields, {"claim1"}), c.expected)
+            << c.workType << " " << c.count << " '" << c.typed << "'";
     }
 }
 
