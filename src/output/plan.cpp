@@ -122,9 +122,21 @@ public:
         }
     }
 
+    // The nature texts an MW/CON sheet continues. Form MW/CON continues a text only
+    // while its space is ticked: the spaces page keeps the text of a space unticked
+    // there, in case it is ticked again, but the user withdrew it. Form MW's trips to
+    // those pages untick their spaces as they end, and its texts count alone.
+    bool continuesDeposit() const
+    {
+        return !w.mwcon_deposit.empty() && (w.work_type != MWCON || w.mwcon_type_deposit);
+    }
+    bool continuesContribution() const
+    {
+        return !w.mwcon_contribution.empty() && (w.work_type != MWCON || w.mwcon_type_contribution);
+    }
     int mwConSheetCount(int ownerOffset) const
     {
-        int texts = int(!w.mwcon_deposit.empty()) + int(!w.mwcon_contribution.empty());
+        int texts = int(continuesDeposit()) + int(continuesContribution());
         return std::max(texts, sheetsFor(w.num_mw_owners - ownerOffset, 2));
     }
     void mwConSlots(int count, int ownerOffset)
@@ -132,12 +144,12 @@ public:
         const bool afterMw = slot(1) == "formmw.pdf";
         for (int i = 1; i <= count; ++i, ownerOffset += 2) {
             if (i == 1) {
-                if (!w.mwcon_deposit.empty()) {
+                if (continuesDeposit()) {
                     std::string &s = slot(1).empty() ? slot(1) : slot(2);
                     if (s.empty())
                         s = "formmwc.pdf|1";
                 }
-                if (!w.mwcon_contribution.empty()) {
+                if (continuesContribution()) {
                     std::string &s = slot(1).empty() ? slot(1) : slot(2).empty() ? slot(2) : slot(3);
                     s = "formmwc.pdf|2";
                 }
@@ -224,7 +236,7 @@ Plan planSheets(const WorkRecord &w)
         break;
     case MW:
         p.slot(1) = "formmw.pdf";
-        if (!w.mwcon_deposit.empty() || !w.mwcon_contribution.empty() || w.num_mw_owners > 1)
+        if (p.continuesDeposit() || p.continuesContribution() || w.num_mw_owners > 1)
             p.mwConSlots(p.mwConSheetCount(1), 1);
         break;
     case CON:
@@ -260,7 +272,7 @@ Plan planSheets(const WorkRecord &w)
         break;
     }
     case MWCON:
-        if (!w.mwcon_deposit.empty() || !w.mwcon_contribution.empty() || w.num_mw_owners > 1)
+        if (p.continuesDeposit() || p.continuesContribution() || w.num_mw_owners > 1)
             p.mwConSlots(p.mwConSheetCount(0), 0);
         else {
             p.slot(1) = "formmwc.pdf";

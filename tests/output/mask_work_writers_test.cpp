@@ -152,5 +152,33 @@ TEST(MaskWorkWriters, FormMwConOnItsOwn)
               "owners = Owner 1, Chicago, IL 60601\nowners1 = Owner 3, Chicago, IL 60601\n");
 }
 
+// Form MW/CON continues a nature text only while its space is ticked: a text kept
+// for a space the user unticked on the spaces page is not printed.
+TEST(MaskWorkWriters, FormMwConContinuesTheTickedSpacesOnly)
+{
+    struct Case {
+        bool deposit, contribution;
+        const char *slot1, *slot2, *add;
+    };
+    const Case cases[] = {
+        {true, true, "formmwc.pdf|1*0", "formmwc.pdf|2", "add = 2.Nature of Deposit- more layout\n"},
+        {false, true, "formmwc.pdf|2*0", "", "add = 8.Nature of Contribution- more parts\n"},
+        {true, false, "formmwc.pdf|1*0", "", "add = 2.Nature of Deposit- more layout\n"},
+    };
+    for (const Case &c : cases) {
+        WorkRecord w = maskWork(MWCON, 1);
+        w.mwcon_deposit = "more layout";
+        w.mwcon_contribution = "more parts";
+        w.mwcon_type_deposit = c.deposit;
+        w.mwcon_type_contribution = c.contribution;
+        Plan plan = planSheets(w);
+        EXPECT_EQ(plan.sheets[0], c.slot1) << c.deposit << c.contribution;
+        EXPECT_EQ(plan.sheets[1], c.slot2) << c.deposit << c.contribution;
+        auto first = sheetForSlot(w, plan, conKinds(w), 1);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(fieldList(first->sheet.fields, {"add"}), c.add) << c.deposit << c.contribution;
+    }
+}
+
 } // namespace
 } // namespace tavro::output
