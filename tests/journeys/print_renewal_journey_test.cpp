@@ -23,6 +23,12 @@ struct PrintingRenewals : test::Journey {
         s << in.rdbuf();
         return s.str();
     }
+    void set(const char *box, const QString &value)
+    {
+        auto *line = control<QLineEdit>(box);
+        ASSERT_TRUE(line) << box;
+        line->setText(value);
+    }
 };
 
 TEST_F(PrintingRenewals, FormReItsContinuationAndTheAddendum)
@@ -53,6 +59,72 @@ TEST_F(PrintingRenewals, FormReItsContinuationAndTheAddendum)
     // Only the Addendum's reminder to sign was shown.
     ASSERT_EQ(desktop.messages.size(), before + 1);
     EXPECT_EQ(desktop.messages.back().rfind("After printing this form from Adobe Acrobat Reader", 0), 0u);
+}
+
+// A date typed for the published form, then the unpublished form chosen with a
+// date of its own: the work keeps both dates, the sheet prints the one chosen.
+TEST_F(PrintingRenewals, FormReLeavesOutTheOriginalDateOfTheFormNotChosen)
+{
+    placeBlank("formre.pdf");
+    work.work_type = WorkType::RE;
+    work.print_reached = true;
+    open(Page::frmReOrigReg);
+    ASSERT_EQ(page(), Page::frmReOrigReg);
+    click("re_orig_reg");
+    click("re_published_form(0)");
+    set("re_pub_mo", "11");
+    set("re_pub_day", "10");
+    set("re_pub_year", "1964");
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmReGroupQ);
+    click("cmdBack");
+    ASSERT_EQ(page(), Page::frmReOrigReg);
+    click("re_published_form(1)");
+    set("re_reg_mo", "3");
+    set("re_reg_day", "16");
+    set("re_reg_year", "1965");
+    click("printimg");
+    ASSERT_EQ(page(), Page::frmPrint);
+    EXPECT_FALSE(work.re_published_form);
+    EXPECT_EQ(work.re_pub_mo, 11);
+    EXPECT_EQ(work.re_reg_mo, 3);
+
+    click("Image1");
+    ASSERT_EQ(desktop.filled.size(), 1u);
+    const std::string fdf = read(desktop.filled[0]);
+    EXPECT_NE(fdf.find("<< /V (3/16/1965)/T (date of registration)>>"), std::string::npos);
+    EXPECT_EQ(fdf.find("(date of publication)"), std::string::npos) << fdf;
+}
+
+// A renewal claimant entered, then counted away: the list keeps the record, the
+// RE/CON sheet's header names no claimant.
+TEST_F(PrintingRenewals, ReConHeaderNamesNoClaimantCountedAway)
+{
+    placeBlank("formrec.pdf");
+    work.work_type = WorkType::RECON;
+    work.title = "Old Songs";
+    work.print_reached = true;
+    open(Page::frmReCon2);
+    ASSERT_EQ(page(), Page::frmReCon2);
+    set("NumReClaimants", "1");
+    set("num_group_renewals", "1");
+    click("cmdNext");
+    ASSERT_EQ(page(), Page::frmReClaimantInfo1);
+    set("reclaimant_name", "Gone Claimant");
+    set("reclaimant_addr_city", "X");
+    click("cmdBack");
+    ASSERT_EQ(page(), Page::frmReCon2);
+    EXPECT_EQ(reclaimantList().count(work), 1);
+    set("NumReClaimants", "0");
+    click("printimg");
+    ASSERT_EQ(page(), Page::frmPrint);
+    EXPECT_EQ(work.num_renewal_claimants, 0);
+
+    click("Image1");
+    ASSERT_EQ(desktop.filled.size(), 1u);
+    const std::string fdf = read(desktop.filled[0]);
+    EXPECT_NE(fdf.find("<< /V (  )/T (claim1)>>"), std::string::npos) << fdf;
+    EXPECT_EQ(fdf.find("Gone Claimant"), std::string::npos) << fdf;
 }
 
 TEST_F(PrintingRenewals, FormCaUsesItsOwnFdfName)
