@@ -3,6 +3,7 @@
 // its own, and every check with its message.
 
 #include <fstream>
+#include <iterator>
 
 #include "core/forms.h"
 #include "core/lists.h"
@@ -293,6 +294,33 @@ TEST_F(MaskWork, TheSpacesPageShowsTheLastChosenSpaceAndRemindsOfNewOnes)
     EXPECT_FALSE(work.mwcon_type_contribution);
     EXPECT_TRUE(work.remind_mwcon_deposit);
     EXPECT_FALSE(work.remind_mwcon_contribution);
+}
+
+// A space unticked on the spaces page, then the printer icon there: the text of
+// that space is kept for a change of mind, and not continued on the sheet.
+TEST_F(MaskWork, ASpaceUntickedBeforeThePrinterIconIsNotContinued)
+{
+    work.work_type = MWCON;
+    work.print_reached = true;
+    work.num_mw_owners = 1;
+    work.mwcon_type_deposit = work.mwcon_type_contribution = true;
+    work.mwcon_deposit = "Layer plots";
+    work.mwcon_contribution = "Faster cache";
+    open(Page::frmMwCon2);
+    ASSERT_EQ(page(), Page::frmMwCon2);
+    click("mwcon_type_deposit");
+    click("printimg");
+    ASSERT_EQ(page(), Page::frmPrint);
+    EXPECT_FALSE(work.mwcon_type_deposit);
+    EXPECT_EQ(work.mwcon_deposit, "Layer plots");
+    EXPECT_EQ(visibleSheets(), 2); // one sheet: its number and its name
+
+    click("Image1");
+    ASSERT_EQ(desktop.filled.size(), 1u);
+    std::ifstream in(desktop.filled[0], std::ios::binary);
+    const std::string fdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(fdf.find("<< /V (8.Nature of Contribution- Faster cache)/T (add)>>"), std::string::npos) << fdf;
+    EXPECT_EQ(fdf.find("Layer plots"), std::string::npos) << fdf;
 }
 
 TEST_F(MaskWork, EachSideTripServesItsOwnTextEvenWithAMarkLeftFromAnother)
