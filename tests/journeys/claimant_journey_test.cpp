@@ -1,6 +1,8 @@
 // The claimants of space 4 and the transfer statement that closes it.
 
 #include <QMenu>
+#include <fstream>
+#include <iterator>
 
 #include "app/window_table.h"
 #include "core/profile.h"
@@ -90,6 +92,31 @@ TEST_F(Claimants, FourClaimantsGoOnToTheContinuationSheetAndBackShowsWhatWasStor
         EXPECT_TRUE(work.author_back);
         expectArrivedAt(Page::frmAuthorInfo, Page::frmTx9);
     }
+}
+
+// A third claimant given a street and a country alone: the CON sheet's header
+// prints them apart, as the main form does.
+TEST_F(Claimants, AStreetAndACountryAlonePrintApartOnTheConSheet)
+{
+    work.title = "Harbour Lights";
+    work.claimant1_name = "Ann";
+    work.claimant2_name = "Bo";
+    work.title_con = true;
+    work.con_title2 = "Also known as Lights";
+    work.print_reached = true;
+    start(Page::frmClaimant3, 3);
+    type("claimant_name", "C3").type("claimant_addr_street1", "3 Rue").type("claimant_addr_country", "France");
+    click("printimg");
+    ASSERT_EQ(page(), Page::frmPrint);
+    click("Image1").click("Image3"); // Form TX, then its CON sheet
+    ASSERT_EQ(desktop.filled.size(), 2u);
+    auto read = [](const std::string &path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_NE(read(desktop.filled[0]).find("3. C3, 3 Rue France)/T (claimant)"), std::string::npos);
+    const std::string con = read(desktop.filled[1]);
+    EXPECT_NE(con.find("3. C3, 3 Rue France)/T (claimant)"), std::string::npos) << con;
 }
 
 TEST_F(Claimants, NextEndsTheChainOnTheTransferPageByTheCount)
