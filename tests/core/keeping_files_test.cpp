@@ -853,6 +853,71 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
         GTEST_SKIP() << "only the cases without access lists ran: " << *noLists;
 }
 
+// A file system that gives a new file a group of its own, whatever its folder and its
+// maker, as a shared mount may.
+struct StrayGroupCalls : SystemCalls {
+    gid_t stray = 0;
+    std::vector<std::string> made;
+
+    static std::string octal(mode_t mode)
+    {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04o", mode);
+        return text;
+    }
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        int fd = SystemCalls::open(path, flags, mode);
+        if (fd >= 0 && (flags & O_CREAT)) {
+            made.push_back("made " + octal(mode));
+            EXPECT_EQ(::fchown(fd, static_cast<uid_t>(-1), stray), 0);
+        }
+        return fd;
+    }
+    int fchown(int fd, uid_t owner, gid_t group) override
+    {
+        made.push_back("fchown");
+        return SystemCalls::fchown(fd, owner, group);
+    }
+    int fchmod(int fd, mode_t mode) override
+    {
+        made.push_back("fchmod " + octal(mode));
+        return SystemCalls::fchmod(fd, mode);
+    }
+};
+
+// A new file made with the old file's bits, where the system was to give it the old
+// file's group, that the system gives another group all the same is made its owner's
+// alone at once, before anything else is asked, and takes the group and then, once
+// written, its bits as any file whose group must change does.
+TEST_F(Keeping, ANewFileGivenAnotherGroupThanItsFoldersIsItsOwnersAloneAtOnce)
+{
+    StrayGroupCalls calls;
+    fs.callThrough(calls);
+    if (::geteuid() == 0) {
+        calls.stray = 12345;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != ::getegid())
+                calls.stray = groups[i];
+        if (calls.stray == 0)
+            GTEST_SKIP() << "this user is in no second group";
+    }
+    const mode_t umask = ::umask(022);
+    const std::string path = saved("shared.tvc");
+    writeBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const auto standing = standingOf(path);
+    EXPECT_TRUE(save(path)) << desktop.lastMessage();
+    EXPECT_EQ(calls.made, (std::vector<std::string>{"made 0640", "fchmod 0600", "fchown", "fchmod 0640"}));
+    EXPECT_EQ(standingOf(path), standing);
+    EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos);
+    ::umask(umask);
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"shared.tvc"});
+}
+
 // A mount that keeps attributes read-only refuses any change to a list. A file whose
 // list is just what its folder's default list gives a new file needs none, however
 // its user set its bits since, and such a file saves there; the new file's list is
