@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -88,15 +87,6 @@ bool hasListMask(const std::string &list)
         if (twoBytesAt(list, at) == kListMask)
             return true;
     return false;
-}
-
-// The permissions of the list's entry tagged `tag` (the owner, the mask, the others).
-unsigned listBits(const std::string &list, unsigned tag)
-{
-    for (std::size_t at = kListHead; at < list.size(); at += kListEntry)
-        if (twoBytesAt(list, at) == tag)
-            return twoBytesAt(list, at + 2) & 07;
-    return 0;
 }
 
 // Whether a file's permission bits set the entry tagged `tag`: the owner's, the
@@ -200,11 +190,21 @@ public:
                          const std::optional<Ownership> &ownership) override
     {
         abandonOpen();
-        // From the moment it is there, the new file is its maker's alone, and never open
-        // to more than the file it replaces: anyone who opened it while it is written
-        // would keep it open and read all that is written. It takes its bits only once
-        // it is written.
-        const mode_t made = ownership ? ownership->permissions & 0600 : 0600;
+        // From the moment it is there, the new file is never open to anyone the file it
+        // replaces shuts out: anyone who opened it while it is written would keep it
+        // open and read all that is written. Where the system makes it with the old
+        // file's owner, group and access list, it is made with the old file's bits
+        // (set-id bits aside, which writing would clear), so that no mode change
+        // follows; what the umask takes off them narrows it, and is given back once it
+        // is written. Where any of those must still change, a change that may itself
+        // open it wider (a group change gives the group bits to another group), it is
+        // its owner's alone until it is written. A file that replaces none is made as
+        // any new file there is (0644, less the umask or as the folder's default access
+        // list gives it), and nothing is asked after.
+        withOldBits_ = ownership && madeAsTheOld(*ownership, folderOf(path));
+        const mode_t made = !ownership ? 0644
+                            : withOldBits_    ? ownership->permissions & 07777 & ~kSetIdBits
+                                       : ownership->permissions & 0600;
         fd_ = calls_.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, made);
         if (fd_ < 0)
             return fail(path);
@@ -215,8 +215,6 @@ public:
                 ::unlink(path.c_str());
                 return Failure{*refused};
             }
-        } else {
-            asNewFile(path);
         }
         // The lock marks the file as being written; the system drops it when the
         // program ends, however it ends.
@@ -278,7 +276,7 @@ public:
             ::close(fd_);
         fd_ = -1;
         bits_ = permissions_ = 0;
-        newFile_ = false;
+        withOldBits_ = false;
     }
 
     FileResult rename(const std::string &from, const std::string &to) override
@@ -436,17 +434,54 @@ public:
     }
 
 private:
-    // Gives the open file, made with no bits beyond the owner's, the owner, the group
-    // and the attributes of `ownership`, its access list cut to the owner alone, and
-    // notes the bits it is to take once it is written (a change of owner or group
-    // clears the set-id bits, an access list sets the bits, and the bits set the list's
-    // owner, mask and others). Only what differs from what the new file has is asked
-    // for. Why it could not, naming what would be lost.
+    // Whether a file made in `folder` has, as made, the owner, the group and the
+    // access list (up to what the bits set) of `ownership`, so that it may be made
+    // with its bits: the system gives a new file this user's owner and group, or the
+    // folder's group where the folder has its set-group-id bit, and the access list
+    // the folder's default list gives, if that names anyone.
+    bool madeAsTheOld(const Ownership &ownership, const std::string &folder)
+    {
+        struct stat place {};
+        if (::stat(folder.c_str(), &place) != 0)
+            return false;
+        const gid_t group = place.st_mode & S_ISGID ? place.st_gid : ::getegid();
+        if (ownership.owner != ::geteuid() || ownership.group != group)
+            return false;
+        const std::string given = folderDefaultList(folder);
+        const bool gives = isAccessList(given) && hasListMask(given);
+        for (const Attribute &attribute : ownership.attributes)
+            if (attribute.name == kAccessListAttribute)
+                return gives && sameListButBits(given, attribute.value);
+        return !gives;
+    }
+
+    // Gives the open file the owner, the group and the attributes of `ownership`, its
+    // access list cut to the owner alone, and notes the bits it is to take once it is
+    // written (a change of owner or group clears the set-id bits, an access list sets
+    // the bits, and the bits set the list's owner, mask and others). A file made with
+    // the old one's bits needs none of these changes; should the system have made it
+    // otherwise all the same, it is first made its owner's alone. Only what differs
+    // from what the new file has is asked for. Why it could not, naming what would be
+    // lost.
     std::optional<FileError> take(const Ownership &ownership, const std::string &path)
     {
         struct stat st {};
         if (calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, path);
+        // Some file systems refuse every change to attributes, so a list is set only
+        // where the new file's differs from the old one's in more than the bits will
+        // set, and taken off only a new file that has one the old file lacks.
+        const Attribute *accessList = nullptr;
+        for (const Attribute &attribute : ownership.attributes)
+            if (attribute.name == kAccessListAttribute)
+                accessList = &attribute;
+        const bool listChanges = accessList ? !accessListIsSame(accessList->value) : givenAccessList();
+        if (withOldBits_ && (st.st_uid != ownership.owner || st.st_gid != ownership.group || listChanges)) {
+            const unsigned alone = st.st_mode & 0600;
+            if (calls_.fchmod(fd_, alone) != 0)
+                return bitsRefused(path, alone, st.st_mode & 07777);
+            st.st_mode = (st.st_mode & ~07777u) | alone;
+        }
         // Only what differs is asked for: a user may not even give a file the group
         // it already has when that is not one of theirs (a folder's set-group-id bit).
         const uid_t owner = st.st_uid == ownership.owner ? static_cast<uid_t>(-1) : ownership.owner;
@@ -481,30 +516,20 @@ private:
         };
         // A new file carries no attributes of its own but the access list that a
         // folder's default list gives it. Each of the old file's is given.
-        const Attribute *accessList = nullptr;
         for (const Attribute &attribute : ownership.attributes) {
-            if (attribute.name == kAccessListAttribute) {
-                accessList = &attribute;
+            if (attribute.name == kAccessListAttribute)
                 continue;
-            }
             if (calls_.fsetxattr(fd_, attribute.name.c_str(), attribute.value.data(),
                                  attribute.value.size()) != 0)
                 return refused(attribute.name);
         }
-        // Some file systems refuse every change to attributes, so a list is set only
-        // where the new file's differs from the old one's in more than the bits will
-        // set, and taken off only a new file that has one the old file lacks. A list
-        // set now is cut to the owner alone; the bits open it as far as the old
+        // A list set now is cut to the owner alone; the bits open it as far as the old
         // file's once the file is written.
-        bool listChanged = false;
-        if (accessList) {
-            if (!accessListIsSame(accessList->value)) {
-                const std::string cut = ownerAlone(accessList->value);
-                if (calls_.fsetxattr(fd_, kAccessListAttribute, cut.data(), cut.size()) != 0)
-                    return refused(kAccessListAttribute);
-                listChanged = true;
-            }
-        } else if (givenAccessList()) {
+        if (listChanges && accessList) {
+            const std::string cut = ownerAlone(accessList->value);
+            if (calls_.fsetxattr(fd_, kAccessListAttribute, cut.data(), cut.size()) != 0)
+                return refused(kAccessListAttribute);
+        } else if (listChanges) {
             if (calls_.fremovexattr(fd_, kAccessListAttribute) != 0 && errno != ENODATA &&
                 errno != ENOTSUP) {
                 FileError error = errorFromErrno(errno, path);
@@ -514,35 +539,13 @@ private:
                     userName(::geteuid()) + unchanged + "change who may read the file.";
                 return error;
             }
-            listChanged = true;
         }
         // An access list set or taken off may change the bits, so they are read again.
-        if (listChanged && calls_.fstat(fd_, &st) != 0)
+        if (listChanges && calls_.fstat(fd_, &st) != 0)
             return errorFromErrno(errno, path);
         bits_ = st.st_mode & 07777;
         permissions_ = ownership.permissions;
         return std::nullopt;
-    }
-
-    // A file that replaces none ends with the bits a file made with 0644 gets in its
-    // folder: what the folder's default access list leaves of them or, where it has
-    // none, what the umask leaves. A default list gives the new file a list of its
-    // own, whose owner, mask and others the bits then set as they would have been.
-    void asNewFile(const std::string &path)
-    {
-        newFile_ = true;
-        const std::string list = folderDefaultList(folderOf(path));
-        if (isAccessList(list)) {
-            const unsigned owner = listBits(list, kListOwner);
-            const unsigned group = listBits(list, hasListMask(list) ? kListMask : kListGroup);
-            const unsigned others = listBits(list, kListOthers);
-            bits_ = (owner & 06) << 6;
-            permissions_ = (owner & 06) << 6 | (group & 04) << 3 | (others & 04);
-            return;
-        }
-        const unsigned umask = calls_.fileCreationMask();
-        bits_ = 0600 & ~umask;
-        permissions_ = 0644 & ~umask;
     }
 
     // Gives the written file the bits it is to have, where it has others, and checks
@@ -552,19 +555,8 @@ private:
     {
         if (bits_ == permissions_)
             return std::nullopt;
-        if (calls_.fchmod(fd_, permissions_) != 0) {
-            // A brand new file on a file system that gives every file the same bits
-            // keeps those, as any new file there does.
-            if (newFile_)
-                return std::nullopt;
-            FileError error = errorFromErrno(errno, openPath_);
-            error.description += ": the file's permission bits (" + octal(permissions_) +
-                                 ") cannot be given to a new file made by " +
-                                 userName(::geteuid()) + " (it would have " + octal(bits_) +
-                                 "). Nothing was written, so that the save does not change who "
-                                 "may read the file.";
-            return error;
-        }
+        if (calls_.fchmod(fd_, permissions_) != 0)
+            return bitsRefused(openPath_, permissions_, bits_);
         const unsigned setId = permissions_ & kSetIdBits;
         if (setId == 0)
             return std::nullopt;
@@ -585,6 +577,18 @@ private:
                 (lost & S_ISGID ? " (" + me + " is not in the group " + groupName(st.st_gid) + ")"
                                 : std::string()) +
                 ". Nothing was written, so that the save does not change what the file may do."};
+    }
+
+    // Why the new file at `path` could not be given `bits`, which it lacks.
+    FileError bitsRefused(const std::string &path, unsigned bits, unsigned has)
+    {
+        FileError error = errorFromErrno(errno, path);
+        error.description += ": the file's permission bits (" + octal(bits) +
+                             ") cannot be given to a new file made by " + userName(::geteuid()) +
+                             " (it would have " + octal(has) +
+                             "). Nothing was written, so that the save does not change who may "
+                             "read the file.";
+        return error;
     }
 
     // Whether the open file's access list is `wanted` once the bits have set its
@@ -660,27 +664,11 @@ private:
     // The bits the open file has, and those it is to be given once it is written.
     unsigned bits_ = 0;
     unsigned permissions_ = 0;
-    // Whether it replaces no file, so that its bits are only what a new file gets.
-    bool newFile_ = false;
+    // Whether it was made with the bits of the file it replaces, not its owner's alone.
+    bool withOldBits_ = false;
 };
 
 } // namespace
-
-mode_t SystemCalls::fileCreationMask()
-{
-    // The system tells a process its mask in its status, on a line "Umask:\t0022".
-    int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 077;
-    char text[4096];
-    ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    text[n > 0 ? n : 0] = '\0';
-    const char *line = std::strstr(text, "\nUmask:");
-    if (!line)
-        return 077;
-    return static_cast<mode_t>(std::strtoul(line + 7, nullptr, 8) & 0777);
-}
 
 std::unique_ptr<FileSystem> makeSystemFileSystem()
 {

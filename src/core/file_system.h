@@ -88,18 +88,21 @@ public:
     {
         return readFileUpTo(path, std::numeric_limits<std::size_t>::max());
     }
-    // Creates a file that must not exist yet and keeps it open for writing. It is made
-    // readable by its owner alone, and never by more than the file it replaces, so
-    // that no one else can open it and read what is written. Given an ownership, the
-    // file takes its owner and group and its attributes, its access list cut to the
-    // owner alone; syncAndClose gives it the permission bits, which open the list as
-    // far as the old file's. Only what differs from what the new file has is changed
-    // (a list only where it differs in more than the bits set), so a file system that
-    // refuses such changes takes a file that needs none of them. When the system does
-    // not let this user give it one that it needs, nothing is left made and the
-    // failure names what could not be kept. Without one, the file gets the user's own
-    // owner and group and, once written, the bits a file made with 0644 gets in its
-    // folder (what the umask, or the folder's default access list, leaves of them).
+    // Creates a file that must not exist yet and keeps it open for writing. It is never
+    // open to anyone the file it replaces shuts out, so that no one else can open it
+    // and read what is written. Given an ownership that the system gives a new file
+    // as made (its owner, group and access list), it is made with its permission
+    // bits; otherwise it is made readable by its owner alone, takes the owner, the
+    // group and the access list, cut to the owner alone, and syncAndClose gives it the
+    // bits, which open the list as far as the old file's. It also takes the
+    // attributes. Only what differs from what the new file has is changed (a list only
+    // where it differs in more than the bits set, the bits only where the umask or a
+    // change cut them), so a file system that refuses such changes takes a file that
+    // needs none of them. When the system does not let this user give it one that it
+    // needs, nothing is left made and the failure names what could not be kept.
+    // Without one, the file is made as any new file there is, with 0644 less what the
+    // umask, or the folder's default access list, takes off, and nothing is asked
+    // after.
     // While it is open, no other program can take it for abandoned.
     virtual FileResult createNew(const std::string &path,
                                  const std::optional<Ownership> &ownership) = 0;
@@ -107,8 +110,8 @@ public:
     // stopped before closing it, so that it may be removed.
     virtual bool isAbandoned(const std::string &) { return false; }
     virtual FileResult writeOpen(const std::string &bytes) = 0;
-    // Gives the open file its permission bits, set-id bits included, now that it is
-    // written; flushes it to the disk and closes it. Bits the system will not let
+    // Gives the open file the permission bits it lacks, set-id bits included, now that
+    // it is written; flushes it to the disk and closes it. Bits the system will not let
     // this user set fail, naming the file they belong to.
     virtual FileResult syncAndClose() = 0;
     virtual void abandonOpen() = 0;

@@ -39,10 +39,6 @@ public:
         return ::fsetxattr(fd, name, value, size, 0);
     }
     virtual int fremovexattr(int fd, const char *name) { return ::fremovexattr(fd, name); }
-    // The bits the process's umask takes off a new file's. Asking umask() would
-    // change the mask, for a moment, for every thread; where the system cannot tell,
-    // 077, so that a new file stays its owner's alone.
-    virtual mode_t fileCreationMask();
 };
 
 } // namespace tavro

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -477,10 +478,13 @@ private:
 };
 
 // A save over a file that carries nothing the new file lacks (no access list, no
-// attribute, the owner and group a new file gets, the bits it has while it is
-// written) asks the system to change nothing, so a file system that refuses such
-// changes still takes the save. The old file's attributes are listed once; a file
-// that others may read takes its bits in one call.
+// attribute, the owner and group a new file gets, bits the umask leaves whole) makes
+// the new file with its final bits and asks the system to change nothing, so a file
+// system that refuses such changes (one that refuses every mode change, as a mount may)
+// still takes the save, a private work as well as one that others may read. The old
+// file's attributes are listed once. Bits that the umask cuts are given in one call
+// once the file is written; a file under a new name is made as any new file there is,
+// and nothing is asked after.
 TEST_F(Keeping, ASaveAsksTheSystemOnlyForWhatTheNewFileNeeds)
 {
     RefusingCalls calls;
@@ -491,36 +495,51 @@ TEST_F(Keeping, ASaveAsksTheSystemOnlyForWhatTheNewFileNeeds)
         {"fchown", EPERM},        {"fsetxattr", EACCES},
     };
     const std::string path = saved("plain.tvc");
-    for (const auto &[call, error] : refusals) {
-        writeBytes(path, "old");
-        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-        calls.refused = call;
-        calls.error = error;
-        calls.made.clear();
-        program.work.title = std::string("Saved where ") + call + " fails";
-        desktop.messages.clear();
-        EXPECT_TRUE(save(path)) << call << ": " << desktop.lastMessage();
-        EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos) << call;
-        EXPECT_EQ(modeOf(path), 0600u);
-        for (const char *change : {"fchown", "fchmod", "fsetxattr", "fremovexattr"})
-            EXPECT_EQ(calls.count(change), 0) << change << ", with " << call << " refused";
-        EXPECT_EQ(calls.count("listxattr"), 1) << call;
+    for (const unsigned mode : {0600u, 0644u, 0640u, 0604u}) {
+        for (const auto &[call, error] : refusals) {
+            writeBytes(path, "old");
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            calls.refused = call;
+            calls.error = error;
+            calls.made.clear();
+            program.work.title = std::string("Saved where ") + call + " fails";
+            desktop.messages.clear();
+            EXPECT_TRUE(save(path)) << std::oct << mode << " " << call << ": " << desktop.lastMessage();
+            EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos) << call;
+            EXPECT_EQ(modeOf(path), mode) << call;
+            for (const char *change : {"fchown", "fchmod", "fsetxattr", "fremovexattr"})
+                EXPECT_EQ(calls.count(change), 0)
+                    << change << ", with " << call << " refused, over " << std::oct << mode;
+            EXPECT_EQ(calls.count("listxattr"), 1) << call;
+        }
     }
-    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
     calls.refused.clear();
     calls.made.clear();
     EXPECT_TRUE(save(path)) << desktop.lastMessage();
-    EXPECT_EQ(modeOf(path), 0644u);
+    EXPECT_EQ(modeOf(path), 0664u);
     EXPECT_EQ(calls.made, (std::vector<std::string>{"listxattr", "fchmod"}));
+    const std::string fresh = saved("fresh.tvc");
+    for (mode_t mask : {022, 077}) {
+        ::umask(mask);
+        calls.refused = "fchmod";
+        calls.error = EPERM;
+        calls.made.clear();
+        EXPECT_TRUE(save(fresh)) << desktop.lastMessage();
+        EXPECT_EQ(modeOf(fresh), 0644u & ~mask) << "umask " << std::oct << mask;
+        EXPECT_EQ(calls.made, std::vector<std::string>{}) << "umask " << std::oct << mask;
+        std::filesystem::remove(fresh);
+    }
     ::umask(umask);
     EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"plain.tvc"});
 }
 
 // Where the new file needs a change and the system refuses it, the save is refused
-// as before, naming what would be lost, and nothing is written: bits other than
-// those of a new file while it is written, an access list the folder gives a new file
-// that the old one lacks, the old file's access list (one beyond what the folder
-// gives, where lists are read-only), its attribute.
+// as before, naming what would be lost, and nothing is written: bits the umask takes
+// off a new file's, the bits of one that is its owner's alone until it is written, an
+// access list the folder gives a new file that the old one lacks, the old file's
+// access list (one beyond what the folder gives, where lists are read-only), its
+// attribute.
 TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
 {
     RefusingCalls calls;
@@ -538,12 +557,18 @@ TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
         std::string reason;
     };
     const Case cases[] = {
-        {0644, "", "", "", "fchmod", EPERM,
-         "Operation not permitted: the file's permission bits (0644) cannot be given to a new "
-         "file made by " + me + " (it would have 0600)" + unchanged +
+        // Bits the umask takes off a new file's.
+        {0664, "", "", "", "fchmod", EPERM,
+         "Operation not permitted: the file's permission bits (0664) cannot be given to a new "
+         "file made by " + me + " (it would have 0644)" + unchanged +
              "change who may read the file."},
-        {0644, "", "", "", "fchmod", ENOSYS,
-         "Function not implemented: the file's permission bits (0644) cannot be given to a new "
+        {0660, "", "", "", "fchmod", ENOSYS,
+         "Function not implemented: the file's permission bits (0660) cannot be given to a new "
+         "file made by " + me + " (it would have 0640)" + unchanged +
+             "change who may read the file."},
+        // A file with a list to set is its owner's alone until it is written.
+        {0644, "u:34567:r", "", "", "fchmod", EPERM,
+         "Operation not permitted: the file's permission bits (0644) cannot be given to a new "
          "file made by " + me + " (it would have 0600)" + unchanged +
              "change who may read the file."},
         {0640, "", "", "u:34567:rw", "fremovexattr", EACCES,
@@ -600,22 +625,56 @@ TEST_F(Keeping, ANeededChangeTheSystemRefusesIsNamedAndNothingIsWritten)
         GTEST_SKIP() << "only the cases of permission bits ran: " << *noLists;
 }
 
+// Who a file's access list names, each with what its mask leaves them.
+std::map<std::pair<unsigned, unsigned>, unsigned> namedInList(const std::string &path)
+{
+    std::map<std::pair<unsigned, unsigned>, unsigned> named;
+    std::string list(1024, '\0');
+    const ssize_t got = ::getxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size());
+    auto at = [&](ssize_t i) { return static_cast<unsigned char>(list[static_cast<std::size_t>(i)]); };
+    unsigned mask = 07;
+    for (ssize_t i = 4; i + 8 <= got; i += 8)
+        if ((at(i) | at(i + 1) << 8) == 0x10)
+            mask = at(i + 2) & 07;
+    for (ssize_t i = 4; i + 8 <= got; i += 8) {
+        const unsigned tag = at(i) | at(i + 1) << 8;
+        if (tag == 0x02 || tag == 0x08)
+            named[{tag, at(i + 4) | at(i + 5) << 8 | at(i + 6) << 16 | static_cast<unsigned>(at(i + 7)) << 24}] =
+                at(i + 2) & mask;
+    }
+    return named;
+}
+
 // Watches the new file of a save from the moment it is made until it takes its final
-// bits: the mode it is made with, and, at each step until then, whether anyone but
-// its owner could open it. A reader who opens it at any such moment keeps it open and
-// reads all that is written. As root, nobody really tries to open it; as a user, the
-// bits (which an access list's mask caps) must keep everyone else out.
+// bits: the mode it is made with and has, the mode changes asked for, and, at each
+// step until then, whether it is open to anyone whom a bound, the file it replaces
+// or one newly made beside it, shuts out. A reader who opens it at any such moment
+// keeps it open and reads all that is written. As root, nobody really tries to open
+// both; as a user, the bits (which an access list's mask caps) and the users and
+// groups the list names must give no one more than the bound gives them.
 struct WatchedCalls : SystemCalls {
     std::string made;        // the new file's path
+    std::string bound;       // the file that no one may open it beyond
     mode_t madeWith = 07777; // the mode it was asked to be made with
+    unsigned madeAt = 07777; // the mode it had once made
+    int modeChanges = 0;
     std::vector<std::string> exposed; // each step at which another could open it, and how
 
+    void clear()
+    {
+        madeWith = madeAt = 07777;
+        modeChanges = 0;
+        exposed.clear();
+    }
     int open(const char *path, int flags, mode_t mode) override
     {
         int fd = SystemCalls::open(path, flags, mode);
         if (fd >= 0 && (flags & O_CREAT)) {
             made = path;
             madeWith = mode;
+            struct stat st {};
+            ::fstat(fd, &st);
+            madeAt = st.st_mode & 07777;
             look("made");
         }
         return fd;
@@ -637,6 +696,7 @@ struct WatchedCalls : SystemCalls {
     }
     int fchmod(int fd, mode_t mode) override
     {
+        ++modeChanges;
         look("fchmod");
         return SystemCalls::fchmod(fd, mode);
     }
@@ -644,30 +704,46 @@ struct WatchedCalls : SystemCalls {
 private:
     void look(const char *step)
     {
-        struct stat st {};
-        if (::stat(made.c_str(), &st) != 0)
+        struct stat st {}, old {};
+        if (::stat(made.c_str(), &st) != 0 || ::stat(bound.c_str(), &old) != 0)
             return;
-        char bits[16];
-        std::snprintf(bits, sizeof bits, "%04o", st.st_mode & 07777);
-        std::string seen = (st.st_mode & 077) != 0 ? std::string(" with bits ") + bits : "";
-        if (::geteuid() == 0)
-            seen += asUser(kNobody, kNobody, {}, [this] {
-                int fd = ::open(made.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0)
-                    return std::string();
-                ::close(fd);
-                return std::string(", and nobody opened it");
-            });
+        // Its group's bits go to a group that the bound's gives only its others' bits.
+        const unsigned oldGroup = st.st_gid == old.st_gid ? old.st_mode & 070 : (old.st_mode & 07) << 3;
+        const unsigned beyond = st.st_mode & 077 & ~(oldGroup | (old.st_mode & 07));
+        char bits[32];
+        std::snprintf(bits, sizeof bits, "%04o beyond %04o", st.st_mode & 07777, old.st_mode & 07777);
+        std::string seen = beyond != 0 ? std::string(" with bits ") + bits : "";
+        const auto oldNamed = namedInList(bound);
+        for (const auto &[who, can] : namedInList(made)) {
+            const auto was = oldNamed.find(who);
+            if ((can & ~(was == oldNamed.end() ? old.st_mode & 07 : was->second)) != 0)
+                seen += ", its list names " + std::to_string(who.second);
+        }
+        if (::geteuid() == 0) {
+            auto opens = [](const std::string &path) {
+                return asUser(kNobody, kNobody, {}, [&path] {
+                    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                    if (fd < 0)
+                        return std::string();
+                    ::close(fd);
+                    return std::string("opened");
+                });
+            };
+            if (!opens(made).empty() && opens(bound).empty())
+                seen += ", and nobody opened it";
+        }
         if (!seen.empty())
             exposed.push_back(std::string(step) + seen);
     }
 };
 
-// A save's new file is its owner's alone from the moment it is made, and never open
-// to more than the file it replaces, until it is written and takes the old file's
-// bits and access list: a private work, one that others may read, one whose list
-// lets nobody read it, one in a folder whose default list would let nobody read a
-// new file. A file saved under a new name ends as any new file in its folder would.
+// A save's new file is its owner's alone from the moment it is made wherever its
+// owner, group or access list must still change, and never open to more than the
+// file it replaces, until it is written and takes the old file's bits and access
+// list: a private work, one that others may read, one whose list lets nobody read it,
+// one in a folder whose default list would let nobody read a new file. Where nothing
+// must change, it is made with its final bits and no mode change follows. A file
+// saved under a new name is made as any new file in its folder is, and ends so.
 TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
 {
     WatchedCalls calls;
@@ -694,40 +770,53 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
     for (const Case &c : cases) {
         if ((!c.acl.empty() || !c.folderDefault.empty()) && noLists)
             continue;
-        for (const std::string &path : {work, profile}) {
-            if (!c.folderDefault.empty()) {
-                ASSERT_TRUE(run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
+        // As root, a user's file, whose owner the new file must still take, and root's own.
+        for (const bool othersFile : {::geteuid() == 0, false}) {
+            for (const std::string &path : {work, profile}) {
+                if (!c.folderDefault.empty()) {
+                    ASSERT_TRUE(run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
+                }
+                // Made in its folder as any program makes a file, then set up by its user.
+                std::filesystem::remove(path);
+                writeBytes(path, "Home\x9D"
+                                 "Ann\r\n");
+                if (othersFile) {
+                    ASSERT_EQ(::chown(path.c_str(), 12345, 12345), 0);
+                }
+                ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+                if (!c.acl.empty()) {
+                    ASSERT_TRUE(run("setfacl -m " + c.acl + " '" + path + "'").ok);
+                }
+                const auto standing = standingOf(path);
+                const std::string kept = noLists ? "" : aclAndAttributesOf(path);
+                calls.bound = path;
+                calls.clear();
+                desktop.messages.clear();
+                program.work.title = "Kept private at " + std::to_string(c.mode);
+                program.profile.prof_name = "Home";
+                program.profile.prof_fname = program.work.title;
+                ASSERT_TRUE(path == work ? save(work)
+                                         : program.profiles.saveProfile(program.profile.prof_name))
+                    << desktop.lastMessage();
+                char mode[8];
+                std::snprintf(mode, sizeof mode, "%04o", c.mode);
+                const std::string what = path + " " + (othersFile ? "of 12345 " : "") + mode + " " +
+                                         c.acl + c.folderDefault;
+                EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos) << path;
+                EXPECT_EQ(calls.exposed, std::vector<std::string>{}) << what;
+                // Made with its final bits where nothing else is to change, else its
+                // owner's alone, and never more than the old file's.
+                const bool changes = othersFile || !c.acl.empty();
+                EXPECT_EQ(calls.madeWith, changes ? c.mode & 0600 : c.mode)
+                    << what << ": made with " << std::oct << calls.madeWith;
+                EXPECT_EQ(calls.modeChanges, calls.madeAt == c.mode ? 0 : 1)
+                    << what << ": made at " << std::oct << calls.madeAt;
+                EXPECT_EQ(standingOf(path), standing) << path;
+                if (!noLists) {
+                    EXPECT_EQ(aclAndAttributesOf(path), kept) << path;
+                }
+                run("setfacl -k '" + folderOf(path) + "'");
             }
-            // Made in its folder as any program makes a file, then set up by its user.
-            writeBytes(path, "Home\x9D"
-                             "Ann\r\n");
-            if (::geteuid() == 0) {
-                ASSERT_EQ(::chown(path.c_str(), 12345, 12345), 0);
-            }
-            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-            if (!c.acl.empty()) {
-                ASSERT_TRUE(run("setfacl -m " + c.acl + " '" + path + "'").ok);
-            }
-            const auto standing = standingOf(path);
-            const std::string kept = noLists ? "" : aclAndAttributesOf(path);
-            calls.exposed.clear();
-            calls.madeWith = 07777;
-            desktop.messages.clear();
-            program.work.title = "Kept private at " + std::to_string(c.mode);
-            program.profile.prof_name = "Home";
-            program.profile.prof_fname = program.work.title;
-            ASSERT_TRUE(path == work ? save(work) : program.profiles.saveProfile(program.profile.prof_name))
-                << desktop.lastMessage();
-            EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos) << path;
-            EXPECT_EQ(calls.exposed, std::vector<std::string>{})
-                << path << " " << std::oct << c.mode << " " << c.acl << c.folderDefault;
-            EXPECT_EQ(calls.madeWith & ~(c.mode & 0600), 0u)
-                << path << " made with " << std::oct << calls.madeWith << " to replace " << c.mode;
-            EXPECT_EQ(standingOf(path), standing) << path;
-            if (!noLists) {
-                EXPECT_EQ(aclAndAttributesOf(path), kept) << path;
-            }
-            run("setfacl -k '" + folderOf(path) + "'");
         }
     }
     // Under a new name, as a file that a program makes with 0644 in the same folder.
@@ -741,11 +830,13 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
             ::umask(mask);
             const std::string fresh = saved("fresh.tvc"), likeIt = saved("like.tvc");
             ::close(::open(likeIt.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
-            calls.exposed.clear();
+            calls.bound = likeIt;
+            calls.clear();
             ASSERT_TRUE(save(fresh)) << desktop.lastMessage();
             EXPECT_EQ(calls.exposed, std::vector<std::string>{})
                 << "umask " << std::oct << mask << " " << folderDefault;
-            EXPECT_EQ(calls.madeWith & ~0600u, 0u) << std::oct << calls.madeWith;
+            EXPECT_EQ(calls.madeWith, 0644u) << std::oct << calls.madeWith;
+            EXPECT_EQ(calls.modeChanges, 0) << "umask " << std::oct << mask << " " << folderDefault;
             EXPECT_EQ(modeOf(fresh), modeOf(likeIt)) << "umask " << std::oct << mask << " " << folderDefault;
             if (!noLists) {
                 EXPECT_EQ(aclAndAttributesOf(fresh), aclAndAttributesOf(likeIt)) << folderDefault;
@@ -760,6 +851,71 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
     EXPECT_EQ(filesIn("profiles"), std::vector<std::string>{"Home.tvp"});
     if (noLists)
         GTEST_SKIP() << "only the cases without access lists ran: " << *noLists;
+}
+
+// A file system that gives a new file a group of its own, whatever its folder and its
+// maker, as a shared mount may.
+struct StrayGroupCalls : SystemCalls {
+    gid_t stray = 0;
+    std::vector<std::string> made;
+
+    static std::string octal(mode_t mode)
+    {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04o", mode);
+        return text;
+    }
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        int fd = SystemCalls::open(path, flags, mode);
+        if (fd >= 0 && (flags & O_CREAT)) {
+            made.push_back("made " + octal(mode));
+            EXPECT_EQ(::fchown(fd, static_cast<uid_t>(-1), stray), 0);
+        }
+        return fd;
+    }
+    int fchown(int fd, uid_t owner, gid_t group) override
+    {
+        made.push_back("fchown");
+        return SystemCalls::fchown(fd, owner, group);
+    }
+    int fchmod(int fd, mode_t mode) override
+    {
+        made.push_back("fchmod " + octal(mode));
+        return SystemCalls::fchmod(fd, mode);
+    }
+};
+
+// A new file made with the old file's bits, where the system was to give it the old
+// file's group, that the system gives another group all the same is made its owner's
+// alone at once, before anything else is asked, and takes the group and then, once
+// written, its bits as any file whose group must change does.
+TEST_F(Keeping, ANewFileGivenAnotherGroupThanItsFoldersIsItsOwnersAloneAtOnce)
+{
+    StrayGroupCalls calls;
+    fs.callThrough(calls);
+    if (::geteuid() == 0) {
+        calls.stray = 12345;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != ::getegid())
+                calls.stray = groups[i];
+        if (calls.stray == 0)
+            GTEST_SKIP() << "this user is in no second group";
+    }
+    const mode_t umask = ::umask(022);
+    const std::string path = saved("shared.tvc");
+    writeBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const auto standing = standingOf(path);
+    EXPECT_TRUE(save(path)) << desktop.lastMessage();
+    EXPECT_EQ(calls.made, (std::vector<std::string>{"made 0640", "fchmod 0600", "fchown", "fchmod 0640"}));
+    EXPECT_EQ(standingOf(path), standing);
+    EXPECT_NE(readBytes(path).find(program.work.title), std::string::npos);
+    ::umask(umask);
+    EXPECT_EQ(filesIn("savedwork"), std::vector<std::string>{"shared.tvc"});
 }
 
 // A mount that keeps attributes read-only refuses any change to a list. A file whose
