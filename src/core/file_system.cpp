@@ -438,14 +438,22 @@ private:
     // access list (up to what the bits set) of `ownership`, so that it may be made
     // with its bits: the system gives a new file this user's owner and group, or the
     // folder's group where the folder has its set-group-id bit, and the access list
-    // the folder's default list gives, if that names anyone.
+    // the folder's default list gives, if that names anyone. Outside a set-group-id
+    // folder most file systems give this user's group, but some mounts (ext4's and
+    // XFS's grpid) give the folder's: where the two differ, and the old file lets its
+    // group do more than everyone else, the file is not made with its bits, so that
+    // it is never open, however briefly, to a group the old file shuts out.
     bool madeAsTheOld(const Ownership &ownership, const std::string &folder)
     {
         struct stat place {};
         if (::stat(folder.c_str(), &place) != 0)
             return false;
-        const gid_t group = place.st_mode & S_ISGID ? place.st_gid : ::getegid();
+        const bool setGroup = place.st_mode & S_ISGID;
+        const gid_t group = setGroup ? place.st_gid : ::getegid();
         if (ownership.owner != ::geteuid() || ownership.group != group)
+            return false;
+        const unsigned groupBits = (ownership.permissions >> 3) & 07, othersBits = ownership.permissions & 07;
+        if (!setGroup && place.st_gid != group && (groupBits & ~othersBits) != 0)
             return false;
         const std::string given = folderDefaultList(folder);
         const bool gives = isAccessList(given) && hasListMask(given);

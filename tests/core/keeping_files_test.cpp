@@ -756,6 +756,9 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
     struct Case {
         unsigned mode;
         std::string acl, folderDefault; // for setfacl -m, setfacl -d -m
+        // The folder belongs to another group, without its set-group-id bit: a mount
+        // may give the new file that group rather than its maker's.
+        bool folderOfAnotherGroup = false;
     };
     const Case cases[] = {
         {0600, "", ""},
@@ -764,11 +767,15 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
         {0640, "u:65534:r", ""},
         {0600, "", "u:65534:r"},
         {0664, "", "u:65534:rw"},
+        {0640, "", "", true},
+        {0644, "", "", true},
     };
     const std::string work = saved("private.tvc");
     const std::string profile = folder / "profiles/Home.tvp";
     for (const Case &c : cases) {
         if ((!c.acl.empty() || !c.folderDefault.empty()) && noLists)
+            continue;
+        if (c.folderOfAnotherGroup && ::geteuid() != 0)
             continue;
         // As root, a user's file, whose owner the new file must still take, and root's own.
         for (const bool othersFile : {::geteuid() == 0, false}) {
@@ -776,6 +783,9 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
                 if (!c.folderDefault.empty()) {
                     ASSERT_TRUE(run("setfacl -d -m " + c.folderDefault + " '" + folderOf(path) + "'").ok);
                 }
+                ASSERT_EQ(::chown(folderOf(path).c_str(), static_cast<uid_t>(-1),
+                                  c.folderOfAnotherGroup ? 12345 : ::getegid()),
+                          0);
                 // Made in its folder as any program makes a file, then set up by its user.
                 std::filesystem::remove(path);
                 writeBytes(path, "Home\x9D"
@@ -806,7 +816,10 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
                 EXPECT_EQ(calls.exposed, std::vector<std::string>{}) << what;
                 // Made with its final bits where nothing else is to change, else its
                 // owner's alone, and never more than the old file's.
-                const bool changes = othersFile || !c.acl.empty();
+                // So is one whose group may do more than others where the folder's
+                // group is not its maker's.
+                const bool changes = othersFile || !c.acl.empty() ||
+                                     (c.folderOfAnotherGroup && (c.mode & 070) >> 3 & ~c.mode & 07);
                 EXPECT_EQ(calls.madeWith, changes ? c.mode & 0600 : c.mode)
                     << what << ": made with " << std::oct << calls.madeWith;
                 EXPECT_EQ(calls.modeChanges, calls.madeAt == c.mode ? 0 : 1)
@@ -819,6 +832,8 @@ TEST_F(Keeping, ANewFileIsItsOwnersAloneUntilItIsWritten)
             }
         }
     }
+    for (const char *place : {"savedwork", "profiles"})
+        ASSERT_EQ(::chown((folder / place).c_str(), static_cast<uid_t>(-1), ::getegid()), 0);
     // Under a new name, as a file that a program makes with 0644 in the same folder.
     for (const std::string &folderDefault : {std::string(), std::string("u:65534:rwx")}) {
         if (!folderDefault.empty() && noLists)
