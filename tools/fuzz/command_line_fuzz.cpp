@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/window_table.h"
 #include "fuzz_support.h"
+#include "toolkit/look.h"
 #include "toolkit/pictures.h"
 
 using namespace tavro;
@@ -54,11 +55,25 @@ bool plainName(const std::string &name)
 
 } // namespace
 
+// The application is made as the program's own start makes it, with the program's
+// look: its style draws every control with the one program palette, where plain
+// Fusion keys the pictures it keeps on each control's own palette, so that every
+// window opened would add pictures never used again and each input would keep
+// memory that the leak check after it cannot tell from a leak.
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform cannot raise windows and says so at every window, which
+    // would bury libFuzzer's own lines.
+    static QtMessageHandler qtDefault = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains("does not support raise()"))
+            qtDefault(type, context, text);
+    });
     static QApplication app(*argc, *argv);
+    QApplication::setApplicationName("Tavrolune Copyright");
     QApplication::setQuitOnLastWindowClosed(false);
+    applyLook(app);
     return 0;
 }
 

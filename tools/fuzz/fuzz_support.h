@@ -50,9 +50,16 @@ struct ProgramUnderTest {
         test::writeBytes(path, std::string(reinterpret_cast<const char *>(data), size));
         return path;
     }
+    // Between inputs: what the desktop recorded goes too, so that nothing an input
+    // leaves grows from one input to the next.
     void reset()
     {
         desktop.messages.clear();
+        desktop.questions.clear();
+        desktop.dialogFolders.clear();
+        desktop.opened.clear();
+        desktop.filled.clear();
+        desktop.waits.clear();
         program.clearWorkRecord();
         program.profile.clear();
     }

@@ -7,11 +7,16 @@
 //
 //   kill_harness [KILLS [SEED]]   run KILLS kills (200) from SEED, print the figures
 //   kill_harness save FOLDER [N]  the child: save forever (or N times) under FOLDER
+//
+// The harness works in a fresh folder of the temp folder (TMPDIR, else /tmp), so
+// that TMPDIR chooses the file system the saves are killed on; the folder is removed
+// at the end unless a kill found a fault.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +32,7 @@
 #include "core/lists.h"
 #include "core/program.h"
 #include "core/work_record.h"
+#include "tool_folder.h"
 
 using namespace tavro;
 
@@ -224,12 +230,11 @@ bool isSaveInProgressName(const std::string &name)
 
 int runKills(const std::string &self, int kills, unsigned seed)
 {
-    char folderTemplate[] = "/tmp/kill-harness-XXXXXX";
-    if (!::mkdtemp(folderTemplate)) {
-        std::perror("mkdtemp");
+    // In the temp folder, so that TMPDIR puts the saves on the file system to try.
+    const std::optional<std::string> folder = tools::makeToolFolder("kill_harness", "kill-harness-");
+    if (!folder)
         return 2;
-    }
-    const std::string root = folderTemplate;
+    const std::string root = *folder;
     auto fs = makeSystemFileSystem();
     fs->makeFolder(joinPath(root, "savedwork"));
 

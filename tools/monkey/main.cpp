@@ -44,6 +44,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <random>
 #include <set>
@@ -79,6 +80,7 @@
 #include "answers.h"
 #include "on_screen.h"
 #include "window_state.h"
+#include "tool_folder.h"
 
 using namespace tavro;
 using tavro::monkey::differences;
@@ -1463,8 +1465,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    std::string pattern = (fs::temp_directory_path() / "tavrolune-monkey-XXXXXX").string();
-    std::string root = mkdtemp(pattern.data());
+    // A TMPDIR that cannot take the folder ends the run before its first step, with
+    // the reason, rather than as a crash at step 0.
+    const std::optional<std::string> folder = tavro::tools::makeToolFolder("monkey", "tavrolune-monkey-");
+    if (!folder)
+        return 2;
+    std::string root = *folder;
     programFolder = root;
     cleanUpOnStoppingSignals(stopping);
     fs::create_directory_symlink(TAVROLUNE_RESOURCES, root + "/resources");
