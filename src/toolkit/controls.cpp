@@ -533,6 +533,74 @@ void Picture::showPicture(const std::string &name)
     setPixmap(pictures_.get(name, qApp->devicePixelRatio()));
 }
 
+// ---- Presses beneath a waiting window ----
+
+bool refusedBeneathAWait(QWidget *control)
+{
+    QWidget *waiting = QApplication::activeModalWidget();
+    if (!waiting || !control)
+        return false;
+    for (QWidget *w = control->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == waiting)
+            return false;
+    waiting->raise();
+    waiting->activateWindow();
+    return true;
+}
+
+namespace {
+
+// What a button does with a press that comes from beneath a waiting window. A mouse
+// button or a key is dropped. The accessibility interface's press holds the button
+// down and clicks it when a short timer ends: that click is let through to end the
+// press, with the button's signals held, so that nothing hears of it.
+class PressBeneathAWait {
+public:
+    PressBeneathAWait(QAbstractButton *button, QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            dropped_ = refusedBeneathAWait(button);
+            break;
+        case QEvent::Timer:
+            if (button->isDown() && refusedBeneathAWait(button))
+                quiet_.emplace(button);
+            break;
+        default:
+            break;
+        }
+    }
+    bool dropped() const { return dropped_; }
+
+private:
+    bool dropped_ = false;
+    std::optional<QSignalBlocker> quiet_;
+};
+
+} // namespace
+
+bool ImageButton::event(QEvent *event)
+{
+    PressBeneathAWait refused(this, event);
+    return refused.dropped() || QAbstractButton::event(event);
+}
+
+bool OptionButton::event(QEvent *event)
+{
+    PressBeneathAWait refused(this, event);
+    return refused.dropped() || QRadioButton::event(event);
+}
+
+bool CheckBox::event(QEvent *event)
+{
+    PressBeneathAWait refused(this, event);
+    return refused.dropped() || QCheckBox::event(event);
+}
+
 // ---- Options and check boxes ----
 
 OptionButton::OptionButton(QWidget *parent, const QString &caption) : QRadioButton(caption, parent)
