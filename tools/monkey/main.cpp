@@ -1,8 +1,10 @@
 // Takes random user steps across the real windows of every form: clicks on any
 // visible, enabled control, typing of any text (Windows-1252 and beyond), chords,
 // Tab and the arrow keys, menu items, Back and Next, the close button, and dialogs
-// answered at random. After each step at least one window must be on screen; a
-// chord that is no shortcut must leave its box as it was, Ctrl+Alt with a key that
+// answered at random; now and then, while a message waits, a button or a menu item is
+// pressed through the accessibility interface, and must be refused. After each step at
+// least one window must be on screen; a chord that is no shortcut must leave its box
+// as it was, Ctrl+Alt with a key that
 // makes no character must do what the key does with Ctrl alone, a click on the chosen
 // option must change nothing, Tab must stop at a set's chosen option and an arrow
 // key must choose another. A crash, an exception or (in the sanitized build) a
