@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -654,11 +655,33 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
 CheckBox::CheckBox(QWidget *parent, const QString &caption) : QCheckBox(caption, parent)
 {
     connect(this, &QCheckBox::clicked, this, &CheckBox::changed);
+    // The accessibility interface's toggle (a screen reader's) ticks the box with no
+    // click, and the page's rules would not hear of it: the tick is put back and the
+    // box clicked, as the mouse would, unless a waiting window refuses the press.
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        if (ticking_)
+            return;
+        {
+            const QSignalBlocker quiet(this);
+            setChecked(!isChecked());
+        }
+        if (!refusedBeneathAWait(this))
+            click();
+    });
+}
+
+void CheckBox::nextCheckState()
+{
+    const QScopedValueRollback clicking(ticking_, true);
+    QCheckBox::nextCheckState();
 }
 
 void CheckBox::tick(bool ticked)
 {
-    setChecked(ticked);
+    {
+        const QScopedValueRollback ticking(ticking_, true);
+        setChecked(ticked);
+    }
     emit changed(ticked);
 }
 
@@ -691,6 +714,19 @@ void OptionGroup::add(OptionButton *button)
         if (!button->isChecked())
             select(index);
     });
+    // The accessibility interface's toggle (a screen reader's) sets the option alone,
+    // with no click, and could leave two of the set chosen: it is put back and the
+    // option clicked, as the mouse would, unless a waiting window refuses the press.
+    connect(button, &QAbstractButton::toggled, this, [this, button] {
+        if (setting_)
+            return;
+        {
+            const QSignalBlocker quiet(button);
+            button->setChecked(!button->isChecked());
+        }
+        if (!refusedBeneathAWait(button))
+            button->click();
+    });
     placeTabStop();
 }
 
@@ -704,6 +740,7 @@ int OptionGroup::selected() const
 
 void OptionGroup::select(int index)
 {
+    const QScopedValueRollback setting(setting_, true);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setChecked(static_cast<int>(i) == index);
     placeTabStop();
@@ -712,6 +749,7 @@ void OptionGroup::select(int index)
 
 void OptionGroup::clear()
 {
+    const QScopedValueRollback setting(setting_, true);
     for (OptionButton *button : buttons_)
         button->setChecked(false);
     placeTabStop();

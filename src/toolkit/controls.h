@@ -230,6 +230,11 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void nextCheckState() override;
+
+private:
+    // Set while the box changes its own tick, for a click or tick().
+    bool ticking_ = false;
 };
 
 // A set of options of which at most one is selected; none may be, and the set can
@@ -259,6 +264,8 @@ signals:
 private:
     void placeTabStop();
     std::vector<OptionButton *> buttons_;
+    // Set while the set selects or clears its options itself.
+    bool setting_ = false;
 };
 
 // A label for design captions and user text alike: always plain text.

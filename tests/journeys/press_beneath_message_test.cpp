@@ -124,7 +124,8 @@ struct PressBeneathAMessageKinds : PressBeneathAMessage, ::testing::WithParamInt
 // Every kind of press that closes a window: a page's Next, Back and Cancel, File > New
 // and Exit (a No to their save question would go on), the close button, the profile
 // editor's Save and Cancel, the Save Profile dialog's Finish and Cancel, and a press on
-// another window than the one under the message; and a click a test driver sends to Next.
+// another window than the one under the message; a click a test driver sends to Next;
+// and a check box's toggle, which closes nothing but is refused all the same.
 const Press kinds[] = {
     {"Next", Page::Form2, "year_completed", "1999a", "1999", Page::Form2, "cmdNext"},
     {"Back", Page::Form2, "year_completed", "1999a", "1999", Page::Form2, "cmdBack"},
@@ -133,6 +134,7 @@ const Press kinds[] = {
     {"FileExit", Page::Form2, "year_completed", "1999a", "1999", Page::Form2, "mnuExit"},
     {"CloseButton", Page::Form2, "year_completed", "1999a", "1999", Page::Form2, "close"},
     {"ClickSentToNext", Page::Form2, "year_completed", "1999a", "1999", Page::Form2, "click:cmdNext"},
+    {"TickBox", Page::Form2, "year_completed", "1999a", "1999", Page::Form2, "Check1"},
     {"EditorSave", Page::frmNewProfile, "prof_birth_year", "1970a", "1970", Page::frmNewProfile, "cmdSave"},
     {"EditorCancel", Page::frmNewProfile, "prof_birth_year", "1970a", "1970", Page::frmNewProfile, "cmdCancel"},
     {"DialogFinish", Page::frmSaveProfile, "profile_name", "Home!", "Home", Page::frmSaveProfile, "cmdFinish"},
@@ -191,6 +193,33 @@ TEST_F(PressBeneathAMessage, NextOnFormTxsSecondPageWaitsForTheMessageThenTurnsT
     settle();
     EXPECT_EQ(page(), Page::Form3);
     EXPECT_EQ(work.year_completed, 1999);
+}
+
+// With nothing waiting, the toggle a check box or an option offers the accessibility
+// interface in place of a press is taken as a click: the page's rules follow it, an
+// option chosen so is the only one of its set, and the chosen option stays chosen.
+TEST_F(PressBeneathAMessage, AToggleOfACheckBoxOrAnOptionIsTakenAsAClick)
+{
+    ASSERT_TRUE(pressAccessibly(control<QAbstractButton>("Check1")));
+    EXPECT_TRUE(control<QAbstractButton>("Check1")->isChecked());
+    EXPECT_TRUE(control<QWidget>("published_month")->isEnabled()) << "the publication's date stayed greyed";
+    EXPECT_EQ(text("published_month"), "12");
+    ASSERT_TRUE(pressAccessibly(control<QAbstractButton>("Check1")));
+    EXPECT_FALSE(control<QWidget>("published_month")->isEnabled());
+
+    open(Page::frmChooseForm); // with Form TX, the work's form, chosen
+    auto chosen = [this] {
+        std::vector<int> on;
+        for (int i = 0; i < 19; ++i)
+            if (auto *option = control<QAbstractButton>(QString("worktype(%1)").arg(i)); option && option->isChecked())
+                on.push_back(i);
+        return on;
+    };
+    ASSERT_EQ(chosen(), std::vector<int>{0});
+    for (int option : {3, 5, 5}) {
+        ASSERT_TRUE(pressAccessibly(control<QAbstractButton>(QString("worktype(%1)").arg(option))));
+        EXPECT_EQ(chosen(), std::vector<int>{option}) << "after a toggle of option " << option;
+    }
 }
 
 } // namespace

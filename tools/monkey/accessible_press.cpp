@@ -8,13 +8,18 @@ namespace tavro::monkey {
 
 namespace {
 
+// The press action, or the toggle that a check box or an option offers in its place.
 bool press(QAccessibleInterface *control)
 {
     QAccessibleActionInterface *actions = control ? control->actionInterface() : nullptr;
-    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+    if (!actions)
         return false;
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    return true;
+    for (const QString &action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+        if (actions->actionNames().contains(action)) {
+            actions->doAction(action);
+            return true;
+        }
+    return false;
 }
 
 } // namespace

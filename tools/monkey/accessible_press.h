@@ -8,8 +8,9 @@
 
 namespace tavro::monkey {
 
-// The button's press action. A button's press lands when its short press animation
-// ends, about 100 ms later, in the event loop running then. False when it offers none.
+// The button's press action, or the toggle a check box or an option offers instead. A
+// button's press lands when its short press animation ends, about 100 ms later, in the
+// event loop running then; a toggle at once. False when it offers neither.
 bool pressAccessibly(QAbstractButton *button);
 // The menu item's press action, in the first menu that holds it: the item is triggered
 // at once. False when no menu holds it.

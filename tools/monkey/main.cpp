@@ -1054,10 +1054,10 @@ private:
             for (QAction *a : bar->actions())
                 if (a->isEnabled() && a->isVisible() && a->menu())
                     leafActions(a->menu(), items);
-        // The window's own buttons that offer a press (a check box or an option offers a
-        // toggle): the waiting message, a window of the window's own, holds its OK.
+        // The window's own buttons, check boxes and options: the waiting message, a
+        // window of the window's own, holds its OK.
         auto buttons = usable<QAbstractButton>(window);
-        std::erase_if(buttons, [window](QAbstractButton *b) { return b->window() != window || b->isCheckable(); });
+        std::erase_if(buttons, [window](QAbstractButton *b) { return b->window() != window; });
         if (!items.empty() && (buttons.empty() || chance(random_, 30))) {
             QAction *item = pick(random_, items);
             std::string what = window->objectName().toStdString() + "/" + item->objectName().toStdString();
