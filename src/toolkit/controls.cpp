@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -533,6 +534,74 @@ void Picture::showPicture(const std::string &name)
     setPixmap(pictures_.get(name, qApp->devicePixelRatio()));
 }
 
+// ---- Presses beneath a waiting window ----
+
+bool refusedBeneathAWait(QWidget *control)
+{
+    QWidget *waiting = QApplication::activeModalWidget();
+    if (!waiting || !control)
+        return false;
+    for (QWidget *w = control->window(); w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == waiting)
+            return false;
+    waiting->raise();
+    waiting->activateWindow();
+    return true;
+}
+
+namespace {
+
+// What a button does with a press that comes from beneath a waiting window. A mouse
+// button or a key is dropped. The accessibility interface's press holds the button
+// down and clicks it when a short timer ends: that click is let through to end the
+// press, with the button's signals held, so that nothing hears of it.
+class PressBeneathAWait {
+public:
+    PressBeneathAWait(QAbstractButton *button, QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            dropped_ = refusedBeneathAWait(button);
+            break;
+        case QEvent::Timer:
+            if (button->isDown() && refusedBeneathAWait(button))
+                quiet_.emplace(button);
+            break;
+        default:
+            break;
+        }
+    }
+    bool dropped() const { return dropped_; }
+
+private:
+    bool dropped_ = false;
+    std::optional<QSignalBlocker> quiet_;
+};
+
+} // namespace
+
+bool ImageButton::event(QEvent *event)
+{
+    PressBeneathAWait refused(this, event);
+    return refused.dropped() || QAbstractButton::event(event);
+}
+
+bool OptionButton::event(QEvent *event)
+{
+    PressBeneathAWait refused(this, event);
+    return refused.dropped() || QRadioButton::event(event);
+}
+
+bool CheckBox::event(QEvent *event)
+{
+    PressBeneathAWait refused(this, event);
+    return refused.dropped() || QCheckBox::event(event);
+}
+
 // ---- Options and check boxes ----
 
 OptionButton::OptionButton(QWidget *parent, const QString &caption) : QRadioButton(caption, parent)
@@ -586,11 +655,33 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
 CheckBox::CheckBox(QWidget *parent, const QString &caption) : QCheckBox(caption, parent)
 {
     connect(this, &QCheckBox::clicked, this, &CheckBox::changed);
+    // The accessibility interface's toggle (a screen reader's) ticks the box with no
+    // click, and the page's rules would not hear of it: the tick is put back and the
+    // box clicked, as the mouse would, unless a waiting window refuses the press.
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        if (ticking_)
+            return;
+        {
+            const QSignalBlocker quiet(this);
+            setChecked(!isChecked());
+        }
+        if (!refusedBeneathAWait(this))
+            click();
+    });
+}
+
+void CheckBox::nextCheckState()
+{
+    const QScopedValueRollback clicking(ticking_, true);
+    QCheckBox::nextCheckState();
 }
 
 void CheckBox::tick(bool ticked)
 {
-    setChecked(ticked);
+    {
+        const QScopedValueRollback ticking(ticking_, true);
+        setChecked(ticked);
+    }
     emit changed(ticked);
 }
 
@@ -623,6 +714,19 @@ void OptionGroup::add(OptionButton *button)
         if (!button->isChecked())
             select(index);
     });
+    // The accessibility interface's toggle (a screen reader's) sets the option alone,
+    // with no click, and could leave two of the set chosen: it is put back and the
+    // option clicked, as the mouse would, unless a waiting window refuses the press.
+    connect(button, &QAbstractButton::toggled, this, [this, button] {
+        if (setting_)
+            return;
+        {
+            const QSignalBlocker quiet(button);
+            button->setChecked(!button->isChecked());
+        }
+        if (!refusedBeneathAWait(button))
+            button->click();
+    });
     placeTabStop();
 }
 
@@ -636,6 +740,7 @@ int OptionGroup::selected() const
 
 void OptionGroup::select(int index)
 {
+    const QScopedValueRollback setting(setting_, true);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setChecked(static_cast<int>(i) == index);
     placeTabStop();
@@ -644,6 +749,7 @@ void OptionGroup::select(int index)
 
 void OptionGroup::clear()
 {
+    const QScopedValueRollback setting(setting_, true);
     for (OptionButton *button : buttons_)
         button->setChecked(false);
     placeTabStop();

@@ -133,6 +133,19 @@ private:
     std::optional<std::string> given_;
 };
 
+// Whether a press on `control` comes from beneath a window that waits for its answer (a
+// message, a question, a file dialog, a modal window), which the toolkit's modality keeps
+// the window system's mouse and keys from. A press through the accessibility interface (a
+// screen reader's), a click or a key sent straight to a control and a menu item triggered
+// are not held back: such a press is refused here as a click there is, and the waiting
+// window comes forward with the focus, so that a screen reader reads it again. The
+// handler that opened the waiting window is still running, in a window beneath it, and
+// what the press would do (turn the page, close a window, end the program) would destroy
+// that window, or the one the waiting window belongs to, under it. Every wait of the
+// program holds the whole program, so every other window lies beneath it; the waiting
+// window and those it opens take presses.
+bool refusedBeneathAWait(QWidget *control);
+
 // A picture used as a button: its up picture, and its pressed picture while a
 // mouse button is down on it. It takes no keyboard focus.
 class ImageButton : public QAbstractButton {
@@ -146,6 +159,7 @@ public:
     QPixmap picture() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -182,6 +196,7 @@ public:
     OptionGroup *group() const { return group_; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
@@ -212,8 +227,14 @@ signals:
     void changed(bool ticked);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void nextCheckState() override;
+
+private:
+    // Set while the box changes its own tick, for a click or tick().
+    bool ticking_ = false;
 };
 
 // A set of options of which at most one is selected; none may be, and the set can
@@ -243,6 +264,8 @@ signals:
 private:
     void placeTabStop();
     std::vector<OptionButton *> buttons_;
+    // Set while the set selects or clears its options itself.
+    bool setting_ = false;
 };
 
 // A label for design captions and user text alike: always plain text.

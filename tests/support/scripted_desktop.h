@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/desktop.h"
@@ -24,7 +25,15 @@ public:
     std::vector<int> waits;
     LocalTime clock{2026, 12, 29, 9, 5, 7};
 
-    void showMessage(const std::string &text) override { messages.push_back(text); }
+    // When set, the next message also waits in this desktop's message window, as on a
+    // screen, in a loop of its own inside the handler that raised it.
+    Desktop *nextMessageWaitsIn = nullptr;
+    void showMessage(const std::string &text) override
+    {
+        messages.push_back(text);
+        if (Desktop *waiting = std::exchange(nextMessageWaitsIn, nullptr))
+            waiting->showMessage(text);
+    }
     void systemMessage(const std::string &text) override { messages.push_back(text); }
     // When set, runs while a question is up, as the event loop of a real one would.
     std::function<void()> whileAsking;

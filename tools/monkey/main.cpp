@@ -1,8 +1,10 @@
 // Takes random user steps across the real windows of every form: clicks on any
 // visible, enabled control, typing of any text (Windows-1252 and beyond), chords,
 // Tab and the arrow keys, menu items, Back and Next, the close button, and dialogs
-// answered at random. After each step at least one window must be on screen; a
-// chord that is no shortcut must leave its box as it was, Ctrl+Alt with a key that
+// answered at random; now and then, while a message waits, a button or a menu item is
+// pressed through the accessibility interface, and must be refused. After each step at
+// least one window must be on screen; a chord that is no shortcut must leave its box
+// as it was, Ctrl+Alt with a key that
 // makes no character must do what the key does with Ctrl alone, a click on the chosen
 // option must change nothing, Tab must stop at a set's chosen option and an arrow
 // key must choose another. A crash, an exception or (in the sanitized build) a
@@ -75,8 +77,11 @@
 #include "pages/skeleton/wizard.h"
 #include "platform/form_filling.h"
 #include "toolkit/controls.h"
+#include "toolkit/message_window.h"
 #include "toolkit/pictures.h"
+#include "toolkit/screen_desktop.h"
 
+#include "accessible_press.h"
 #include "answers.h"
 #include "on_screen.h"
 #include "window_state.h"
@@ -225,7 +230,15 @@ public:
     std::map<std::string, long> sheets; // fillings of each blank, by the blank's name
     std::optional<std::string> nextFile; // set by the driver itself, taken first
 
-    void showMessage(const std::string &text) override { note("message", text); }
+    // Now and then a message waits in the program's own message window, as on a screen,
+    // and the driver presses beneath it meanwhile (see Monkey::pressWhileAMessageWaits).
+    std::function<void(const std::string &)> waitingMessage;
+    void showMessage(const std::string &text) override
+    {
+        note("message", text);
+        if (waitingMessage && chance(random_, 5))
+            waitingMessage(text);
+    }
     void systemMessage(const std::string &text) override { note("message", text); }
     Answer ask(const std::string &question) override
     {
@@ -473,6 +486,7 @@ public:
         makeWorkFiles();
         listWindows();
         desktop_.waiting = [this] { noteVisible(); };
+        desktop_.waitingMessage = [this](const std::string &text) { pressWhileAMessageWaits(text); };
     }
 
     void begin()
@@ -493,6 +507,9 @@ public:
         std::printf("  chords that are no shortcut %ld, Tabs %ld, arrow keys on options %ld, "
                     "clicks on a chosen option %ld\n",
                     chords_, tabs_, arrows_, chosenClicks_);
+        std::printf("  presses through the accessibility interface while a message waited %ld "
+                    "(%ld on buttons, %ld on menu items)\n",
+                    pressesBeneath_, pressesBeneath_ - menuPressesBeneath_, menuPressesBeneath_);
         std::size_t reached = 0;
         for (const std::string &name : tableWindows_)
             reached += windows_.count(name);
@@ -978,6 +995,87 @@ private:
         click(window);
     }
 
+    // A message waits in the program's message window, over the window the program's own
+    // desktop would show it over, and while it waits a button or a menu item of a window
+    // on screen is pressed through the accessibility interface, as a screen reader may:
+    // the toolkit's modality holds the mouse and the keys back, not such a press. The
+    // press must be refused as a click there is: the message goes on waiting, no window
+    // opens or closes, the program does not end, and the message is then answered with
+    // its OK, pressed the same way. (The handler that raised the message is still
+    // running: a window that closed now would be destroyed under it.)
+    void pressWhileAMessageWaits(const std::string &text)
+    {
+        MessageWindow message(DialogsOver::parent(), session_->pictures, QString::fromStdString(text));
+        std::vector<QPointer<Window>> before;
+        for (Window *w : session_->wizard.windows())
+            if (w->isVisible())
+                before.push_back(w);
+        std::string pressed;
+        bool waitedToTheAnswer = false;
+        QTimer::singleShot(0, &message, [&] {
+            pressed = pressBeneath();
+            // A button's press lands 100 ms after its action, in this loop.
+            QTimer::singleShot(150, &message, [&] {
+                waitedToTheAnswer = message.isVisible() && QApplication::activeModalWidget() == &message;
+                if (!monkey::pressAccessibly(message.findChild<QAbstractButton *>("cmdOk")))
+                    message.accept();
+                QTimer::singleShot(1000, &message, [&] {
+                    if (message.isVisible())
+                        fail("OK, pressed through the accessibility interface, did not answer the message");
+                });
+            });
+        });
+        message.exec();
+        if (pressed.empty())
+            return;
+        if (!waitedToTheAnswer)
+            fail("the press on " + pressed + " ended the wait of the message over it");
+        if (session_->wizard.quitting())
+            fail("the press on " + pressed + " beneath a waiting message ended the program");
+        std::vector<QPointer<Window>> after;
+        for (Window *w : session_->wizard.windows())
+            if (w->isVisible())
+                after.push_back(w);
+        if (after != before)
+            fail("the press on " + pressed + " beneath a waiting message opened or closed a window");
+    }
+
+    // Presses a button or a menu item of a window on screen, through the accessibility
+    // interface; what it pressed, as "window/control", or "" when it found nothing.
+    std::string pressBeneath()
+    {
+        std::vector<Window *> shown;
+        for (Window *w : session_->wizard.windows())
+            if (w->isVisible() && w->page() != Page::frmSplash)
+                shown.push_back(w);
+        if (shown.empty())
+            return {};
+        Window *window = pick(random_, shown);
+        std::vector<QAction *> items;
+        if (auto *bar = window->findChild<QMenuBar *>())
+            for (QAction *a : bar->actions())
+                if (a->isEnabled() && a->isVisible() && a->menu())
+                    leafActions(a->menu(), items);
+        // The window's own buttons, check boxes and options: the waiting message, a
+        // window of the window's own, holds its OK.
+        auto buttons = usable<QAbstractButton>(window);
+        std::erase_if(buttons, [window](QAbstractButton *b) { return b->window() != window; });
+        if (!items.empty() && (buttons.empty() || chance(random_, 30))) {
+            QAction *item = pick(random_, items);
+            std::string what = window->objectName().toStdString() + "/" + item->objectName().toStdString();
+            trail.add("  press " + what + " through the accessibility interface while the message waits");
+            ++pressesBeneath_;
+            ++menuPressesBeneath_;
+            return monkey::pressAccessibly(item) ? what : std::string();
+        }
+        if (buttons.empty())
+            return {};
+        QAbstractButton *button = pick(random_, buttons);
+        trail.add("  press " + where(button) + " through the accessibility interface while the message waits");
+        ++pressesBeneath_;
+        return monkey::pressAccessibly(button) ? where(button) : std::string();
+    }
+
     bool backOrNext(Window *window, const char *name)
     {
         auto *button = window->findChild<QAbstractButton *>(name);
@@ -1425,6 +1523,7 @@ private:
     std::vector<QPointer<Window>> actingIn_;
     long starts_ = 0, exits_ = 0, refusals_ = 0;
     long chords_ = 0, tabs_ = 0, arrows_ = 0, chosenClicks_ = 0;
+    long pressesBeneath_ = 0, menuPressesBeneath_ = 0;
     std::map<std::string, long> windows_; // the times each window was found on screen
     std::set<std::string> tableWindows_;
     std::set<WorkType> forms_;

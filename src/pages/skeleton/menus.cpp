@@ -8,7 +8,9 @@ namespace tavro {
 
 namespace {
 
-QAction *addItem(QMenu *menu, const QString &objectName, const QString &caption,
+// An item's command; a press on it beneath a waiting window is refused (see
+// refusedBeneathAWait), as for every button.
+QAction *addItem(Window &window, QMenu *menu, const QString &objectName, const QString &caption,
                  const QKeySequence &shortcut, const Command &command)
 {
     QAction *action = menu->addAction(caption);
@@ -17,7 +19,10 @@ QAction *addItem(QMenu *menu, const QString &objectName, const QString &caption,
         action->setShortcut(shortcut);
     action->setEnabled(static_cast<bool>(command));
     if (command)
-        QObject::connect(action, &QAction::triggered, menu, [command] { command(); });
+        QObject::connect(action, &QAction::triggered, menu, [&window, command] {
+            if (!refusedBeneathAWait(&window))
+                command();
+        });
     return action;
 }
 
@@ -41,13 +46,13 @@ void addFileMenu(Window &window, const FileCommands &c, const MenuCaptions &capt
 {
     QMenu *menu = window.menuBar()->addMenu("&File");
     menu->setObjectName("mnuFile");
-    addItem(menu, "mnuNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), c.fileNew);
-    addItem(menu, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), c.open);
+    addItem(window, menu, "mnuNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), c.fileNew);
+    addItem(window, menu, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), c.open);
     addSeparator(menu, "mnuSaveDash");
-    addItem(menu, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), c.save);
-    addItem(menu, "mnuSaveAs", captions.saveAs, QKeySequence(), c.saveAs);
+    addItem(window, menu, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), c.save);
+    addItem(window, menu, "mnuSaveAs", captions.saveAs, QKeySequence(), c.saveAs);
     addSeparator(menu, "mnuExitDash");
-    addItem(menu, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_F4), c.exit);
+    addItem(window, menu, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_F4), c.exit);
 }
 
 void addHelpMenu(Window &window, Wizard &wizard, const HelpCommands &c,
@@ -56,11 +61,11 @@ void addHelpMenu(Window &window, Wizard &wizard, const HelpCommands &c,
     QMenu *menu = window.menuBar()->addMenu(captions.help);
     menu->setObjectName("mnuHelp");
     Program &program = wizard.program;
-    addItem(menu, c.contentsName, "Contents and Index", QKeySequence(Qt::Key_F1), [&program] {
+    addItem(window, menu, c.contentsName, "Contents and Index", QKeySequence(Qt::Key_F1), [&program] {
         program.desktop.showHelp(program.folder.helpFile(), "About_Tavrolune_Software\\Welcome.htm");
     });
-    addItem(menu, "mnuCirc", "Circulars", QKeySequence(), c.circulars);
-    addItem(menu, "mnuAbout", "About Tavrolune Copyright", QKeySequence(),
+    addItem(window, menu, "mnuCirc", "Circulars", QKeySequence(), c.circulars);
+    addItem(window, menu, "mnuAbout", "About Tavrolune Copyright", QKeySequence(),
             [&wizard] { wizard.open(Page::frmAbout); });
 }
 
@@ -71,7 +76,7 @@ ProfilesMenu::ProfilesMenu(Window &window, Wizard &wizard, Options options)
     menu->setObjectName(options_.menuName);
 
     bool greyed = options_.greyed;
-    QAction *newItem = addItem(menu, "mnuNewProf", "New", QKeySequence(),
+    QAction *newItem = addItem(window, menu, "mnuNewProf", "New", QKeySequence(),
                                greyed ? Command() : Command([this] { newProfile(); }));
     newItem->setEnabled(!greyed);
 
@@ -119,8 +124,10 @@ void ProfilesMenu::rebuild(QMenu *menu, const QString &itemName, bool greyedByDe
         item->setObjectName(QString("%1(%2)").arg(itemName).arg(i));
         item->setEnabled(true);
         if (onItem)
-            connect(item, &QAction::triggered, this,
-                    [this, onItem, profileName] { (this->*onItem)(profileName); });
+            connect(item, &QAction::triggered, this, [this, onItem, profileName] {
+                if (!refusedBeneathAWait(&window_))
+                    (this->*onItem)(profileName);
+            });
     }
     // A list that gains its first profile becomes available, unless the window's
     // design greys it.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/forms.h"
+#include "toolkit/controls.h"
 #include "toolkit/look.h"
 #include "toolkit/placing.h"
 #include "toolkit/twips.h"
@@ -120,7 +121,9 @@ void Window::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    closeRequested();
+    // A close asked for from beneath a waiting window is refused, as a press there is.
+    if (!refusedBeneathAWait(this))
+        closeRequested();
 }
 
 Wizard::Wizard(Program &program_, const Pictures &pictures_, Factory factory)

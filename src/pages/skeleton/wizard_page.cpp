@@ -161,7 +161,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonRelease) {
-            onClick_();
+            if (!refusedBeneathAWait(static_cast<QWidget *>(watched)))
+                onClick_();
             return true;
         }
         return QObject::eventFilter(watched, event);
