@@ -5,14 +5,19 @@
 #   tools/setup.sh run     what building and running the program needs (./run)
 #   tools/setup.sh check   that, and what the tests, the sanitized build, the fuzz targets
 #                          and the benchmark need besides (./check)
+#
+# Only the packages named are installed, with what they depend on, not what they
+# recommend besides (in a minimal system that would bring systemd, a terminal and half as
+# many packages again): whatever the program or a test uses is named here.
 set -euo pipefail
 
 # Building the program and the display check that the start script runs before it.
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libqpdf-dev libgif-dev)
-# What the program uses as it runs: its typeface, the desktop's opening of a filled sheet,
-# and the toolkit's Wayland plugin, without which it would reach a Wayland session only
-# through XWayland.
-program=(fonts-liberation xdg-utils qt6-wayland)
+# What the program uses as it runs: its typeface, the desktop's opening of a filled sheet
+# and `file`, by which that opening tells a PDF file for what it is where no desktop of its
+# own is running (xdg-utils only recommends a way to), and the toolkit's Wayland plugin,
+# without which it would reach a Wayland session only through XWayland.
+program=(fonts-liberation xdg-utils file qt6-wayland)
 # The tests: GoogleTest; the PDF readers that check filled sheets; the tools that set and
 # read access lists and attributes; the locale sources from which the build makes one that
 # writes decimals with a comma; a compositor for the windows on Wayland; pgrep, which
@@ -50,4 +55,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

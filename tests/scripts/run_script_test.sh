@@ -3,10 +3,11 @@
 # relative path is one from the folder they ran the script from, wherever the
 # checkout lies. The script runs in a copy of a checkout whose set-up, build and
 # program are stand-ins; the stand-in program prints what it was given, as files
-# read from its working folder. The stand-in display check finds that the platforms
-# named in NO_ANSWER (blank-separated) could not start; the real one, when given, is
-# then tried on displays where nothing answers, and on displays that take the
-# connection and never answer (made by silent_display).
+# read from its working folder. The stand-in display check tries the platforms that
+# QT_QPA_PLATFORM names, or else those of TRIES, or else those of NO_ANSWER (each list
+# blank-separated), and finds that those named in NO_ANSWER could not start; the real
+# one, when given, is then tried on displays where nothing answers, and on displays that
+# take the connection and never answer (made by silent_display).
 #
 #   run_script_test.sh PATH/TO/run [PATH/TO/display_check PATH/TO/silent_display]
 set -euo pipefail
@@ -32,13 +33,16 @@ PROGRAM
 cat >"$checkout/build/display_check" <<'CHECK'
 #!/usr/bin/env bash
 [ -z "${NO_ANSWER:-}" ] && exit 0
-printf '%s\n' $NO_ANSWER
+if [ -n "${QT_QPA_PLATFORM:-}" ]; then tries="${QT_QPA_PLATFORM//;/ }"; else tries="${TRIES:-$NO_ANSWER}"; fi
+for platform in $tries; do
+  case " $NO_ANSWER " in *" ${platform%%:*} "*) echo "${platform%%:*}" ;; *) exit 0 ;; esac
+done
 exit 1
 CHECK
 chmod +x "$checkout/run" "$checkout/tools/setup.sh" "$tmp/bin/cmake" "$checkout/build/tavrolune" \
   "$checkout/build/display_check"
 export PATH="$tmp/bin:$PATH"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM NO_ANSWER XDG_SESSION_TYPE
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM NO_ANSWER TRIES XDG_SESSION_TYPE
 export DISPLAY=:99
 
 # A file of the same name in the checkout must not be the one opened.
@@ -92,26 +96,50 @@ for case in "xcb|DISPLAY|QT_QPA_PLATFORM=xcb is set, and DISPLAY is not" \
       env -u DISPLAY -u WAYLAND_DISPLAY "$display=:7" QT_QPA_PLATFORM="$platform" "$checkout/run" work.tvc
   done
 done
-# A Wayland display alone does not serve a platform that draws on X.
+# A Wayland display alone does not serve a platform that draws on X, nor an X display
+# one that draws on Wayland; where the other answers, the way through it is given.
 expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display\
- (QT_QPA_PLATFORM=xcb is set, and DISPLAY is not): run it from a desktop session. (exit 1)" \
+ (QT_QPA_PLATFORM=xcb is set, and DISPLAY is not, and no Wayland compositor answers at WAYLAND_DISPLAY=wayland-0):\
+ run it from a desktop session. (exit 1)" \
+  env -u DISPLAY NO_ANSWER=wayland WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb "$checkout/run"
+expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display of the\
+ kind it is set to use (QT_QPA_PLATFORM=xcb is set, and DISPLAY is not). A Wayland compositor answers at\
+ WAYLAND_DISPLAY=wayland-0: QT_QPA_PLATFORM=wayland ./run goes through Wayland. (exit 1)" \
   env -u DISPLAY WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb "$checkout/run"
+expect "$tmp/elsewhere" "Built $checkout/build/tavrolune, but it opens windows and there is no display of the\
+ kind it is set to use (QT_QPA_PLATFORM=wayland is set, and WAYLAND_DISPLAY is not). An X server answers at\
+ DISPLAY=:99: QT_QPA_PLATFORM=xcb ./run goes through X. (exit 1)" \
+  env QT_QPA_PLATFORM=wayland NO_ANSWER=linuxfb "$checkout/run"
 
 # A display that is set but where nothing answers is named, as the toolkit would
-# otherwise abort with its message of reinstalling. A platform the toolkit does not
-# have at all is left to the toolkit to explain.
+# otherwise abort with its message of reinstalling. Where the toolkit tried only one of
+# X and Wayland, the other is tried too: where it answers, the way through it is given
+# (the person is in a desktop session), and where it does not, both are named. A
+# platform the toolkit does not have at all is left to the toolkit to explain.
 built="Built $checkout/build/tavrolune, but it opens windows and no display answers"
-for case in "xcb||$built (no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)" \
-  "xcb|xcb|$built (no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)" \
-  "wayland|wayland|$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9): run it from a desktop session. (exit 1)" \
-  "wayland wayland-egl xcb|wayland;xcb|$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9, and no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)"; do
-  IFS='|' read -r failing platform expected <<<"$case"
+tries="Built $checkout/build/tavrolune, but it opens windows and the display it tries does not answer"
+through_x="An X server answers at DISPLAY=:99: QT_QPA_PLATFORM=xcb ./run goes through X. (exit 1)"
+through_wayland="A Wayland compositor answers at WAYLAND_DISPLAY=wayland-9: QT_QPA_PLATFORM=wayland ./run goes\
+ through Wayland. (exit 1)"
+for case in "xcb|||$tries (no X server answers at DISPLAY=:99). $through_wayland" \
+  "xcb wayland|xcb||$built (no X server answers at DISPLAY=:99, and no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9): run it from a desktop session. (exit 1)" \
+  "xcb||xcb|$tries (no X server answers at DISPLAY=:99). $through_wayland" \
+  "wayland||wayland|$tries (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9). $through_x" \
+  "wayland xcb||wayland|$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9, and no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)" \
+  "wayland|wayland||$tries (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9). $through_x" \
+  "wayland xcb|wayland||$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9, and no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)" \
+  "wayland wayland-egl xcb||wayland;xcb|$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9, and no X server answers at DISPLAY=:99): run it from a desktop session. (exit 1)"; do
+  IFS='|' read -r failing tried platform expected <<<"$case"
   expect "$tmp/elsewhere" "$expected" \
-    env NO_ANSWER="$failing" WAYLAND_DISPLAY=wayland-9 ${platform:+QT_QPA_PLATFORM="$platform"} "$checkout/run" work.tvc
+    env NO_ANSWER="$failing" TRIES="$tried" WAYLAND_DISPLAY=wayland-9 ${platform:+QT_QPA_PLATFORM="$platform"} \
+    "$checkout/run" work.tvc
 done
 # Where only Wayland is set and the toolkit tries X alone, the variable it lacks is named.
-expect "$tmp/elsewhere" "$built (DISPLAY is not set): run it from a desktop session. (exit 1)" \
+expect "$tmp/elsewhere" "$tries (DISPLAY is not set). $through_wayland" \
   env -u DISPLAY NO_ANSWER=xcb WAYLAND_DISPLAY=wayland-9 "$checkout/run" work.tvc
+expect "$tmp/elsewhere" "$built (DISPLAY is not set, and no Wayland compositor answers at WAYLAND_DISPLAY=wayland-9):\
+ run it from a desktop session. (exit 1)" \
+  env -u DISPLAY NO_ANSWER="xcb wayland" TRIES=xcb WAYLAND_DISPLAY=wayland-9 "$checkout/run" work.tvc
 expect "$tmp/elsewhere" "arguments 1${n}file beside the person" \
   env -u DISPLAY NO_ANSWER="xcb linuxfb" QT_QPA_PLATFORM="xcb;linuxfb" "$checkout/run" work.tvc
 
@@ -163,7 +191,13 @@ if [ -n "$display_check" ] && [ -n "$silent_display" ]; then
     listen "$tmp/runtime/wayland-hung" || { echo "FAILED: no silent display at wayland-hung"; exit 1; }
     expect "$tmp/elsewhere" "$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-hung): run it from\
  a desktop session. (exit 1)" \
-      env XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-hung QT_QPA_PLATFORM=wayland \
+      env -u DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-hung QT_QPA_PLATFORM=wayland \
+      timeout 30 "$checkout/run" work.tvc
+    # The toolkit, left to choose, waits on the compositor and never tries X: X is tried
+    # too, and where neither answers both are named.
+    expect "$tmp/elsewhere" "$built (no Wayland compositor answers at WAYLAND_DISPLAY=wayland-hung, and no X server\
+ answers at DISPLAY=:$free): run it from a desktop session. (exit 1)" \
+      env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-hung DISPLAY=":$free" \
       timeout 30 "$checkout/run" work.tvc
     # A platform that failed before the one that hangs is named too.
     expect "$tmp/elsewhere" "$built (no X server answers at DISPLAY=:$free, and no Wayland compositor answers at\

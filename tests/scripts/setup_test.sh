@@ -21,7 +21,11 @@ exit 0
 STANDIN
 cat >"$tmp/bin/apt-get" <<'STANDIN'
 #!/usr/bin/env bash
-[ "$1" = install ] && shift 3 && printf '%s\n' "$@" >>"$SETUP_TEST/asked"
+[ "$1" = install ] || exit 0
+shift
+for word in "$@"; do
+  case "$word" in -*) printf '%s\n' "$word" >>"$SETUP_TEST/options" ;; *) printf '%s\n' "$word" >>"$SETUP_TEST/asked" ;; esac
+done
 exit 0
 STANDIN
 printf '#!/bin/sh\nexec "$@"\n' >"$tmp/bin/sudo"
@@ -32,9 +36,11 @@ export PATH="$tmp/bin:$PATH"
 failures=0
 fail() { printf 'FAILED: %s\n' "$*"; failures=$((failures + 1)); }
 # SET: the set-up of that set, over the packages in $tmp/installed; what apt-get was
-# asked to install is left in $tmp/asked, its output in $tmp/said.
+# asked to install is left in $tmp/asked, the options it was given in $tmp/options, its
+# output in $tmp/said.
 setup_of() {
   : >"$tmp/asked"
+  : >"$tmp/options"
   "$setup" "$@" >"$tmp/said" 2>&1
 }
 
@@ -45,9 +51,10 @@ setup_of() {
 tests_only=(libgtest-dev poppler-utils pdftk-java mupdf-tools acl attr locales weston procps
   clang libclang-rt-dev llvm)
 # What the program cannot be built or used without: a compiler and the build tools, the
-# toolkit, the PDF and GIF libraries, its typeface, the desktop's opening of a sheet.
+# toolkit, the PDF and GIF libraries, its typeface, the desktop's opening of a sheet, and
+# `file`, by which that opening tells a PDF file where no desktop of its own is running.
 program=(cmake ninja-build g++ pkg-config qt6-base-dev libqpdf-dev libgif-dev
-  fonts-liberation xdg-utils)
+  fonts-liberation xdg-utils file)
 
 # On a machine that has none of them.
 : >"$tmp/installed"
@@ -65,6 +72,11 @@ done
 for p in "${for_run[@]}"; do
   printf '%s\n' "${for_check[@]}" | grep -qxF -- "$p" || fail "tools/setup.sh check does not install $p, which run does"
 done
+# Only the packages named, without what they merely recommend (a minimal system took
+# systemd and a terminal with the program's): each one the program or a test uses is
+# named.
+grep -qxF -- --no-install-recommends "$tmp/options" ||
+  fail "tools/setup.sh check has apt install what the packages recommend (options: $(tr '\n' ' ' <"$tmp/options"))"
 
 # A package named for one compiler version is missing from a release whose default
 # compiler is another, and the set-up then fails there.
